@@ -1,0 +1,80 @@
+#pragma once
+
+#include <glm/ext/quaternion_float.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+// World axes: x to the right, y up, z forward (away from the viewer). Angles are in degrees.
+namespace Engine {
+
+using Vec2 = glm::vec2;
+using Vec3 = glm::vec3;
+using Vec4 = glm::vec4;
+using Quat = glm::quat;
+
+struct Color {
+    float R = 0;
+    float G = 0;
+    float B = 0;
+    float A = 0;
+
+    constexpr Color WithAlpha(float Alpha) const { return {R, G, B, Alpha}; }
+    bool operator==(const Color&) const = default;
+};
+
+inline constexpr Color White{1, 1, 1, 1};
+inline constexpr Color Black{0, 0, 0, 1};
+inline constexpr Quat NoRotation{1, 0, 0, 0};
+inline constexpr float Deg2Rad = 0.017453292f;
+inline constexpr float Rad2Deg = 57.29578f;
+
+inline float SqrLength(Vec2 V) {
+    return V.x * V.x + V.y * V.y;
+}
+inline float SqrLength(const Vec3& V) {
+    return V.x * V.x + V.y * V.y + V.z * V.z;
+}
+
+// True for a squared length below 1e-10.
+inline bool IsNearlyZero(Vec2 V) {
+    return SqrLength(V) < 1e-10f;
+}
+inline bool IsNearlyZero(const Vec3& V) {
+    return SqrLength(V) < 1e-10f;
+}
+
+// The unit vector, or zero for a length of 1e-5 or less.
+Vec2 Normalized(Vec2 V);
+Vec3 Normalized(const Vec3& V);
+
+// The lower bound wins when the range is inverted.
+template <class T>
+constexpr T Clamp(T Value, T Min, T Max) {
+    return Value < Min ? Min : (Value > Max ? Max : Value);
+}
+constexpr float Clamp01(float Value) {
+    return Clamp(Value, 0.f, 1.f);
+}
+
+// Conversions to int saturate at the ends of its range and give 0 for NaN.
+int TruncateToInt(double Value);
+int FloorToInt(double Value);
+int CeilToInt(double Value);
+// Halves go to the even neighbour.
+int RoundToInt(double Value);
+
+// A + B, held at the ends of the int range instead of overflowing.
+int SaturatingAdd(int A, int B);
+
+// Counter-clockwise is positive; 0 when either vector is (nearly) zero.
+float SignedAngle(Vec2 From, Vec2 To);
+
+// Euler angles turn about z first, then x, then y.
+Quat FromEuler(const Vec3& Degrees);
+// Each angle lies in [0, 360).
+Vec3 ToEuler(const Quat& Rotation);
+Quat LookRotation(const Vec3& Forward, const Vec3& Up);
+
+}  // namespace Engine

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "engine/core/Cancellation.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace Engine {
+
+class Behaviour;
+class Component;
+class Template;
+class Transform;
+
+// Whether a search also looks at objects that are not active in the hierarchy.
+enum class EInactive { Skip, Include };
+
+// A node of the scene: a name, a transform and components. The scene owns it; keep it in a Ref.
+// A destroyed object reads as null through every Ref at once, but its memory lasts to the end of the frame.
+class Object final : public Referent {
+public:
+    ~Object() override;
+
+    // An empty, active object with identity local values.
+    static Object& Create(std::string Name, Transform* Parent = nullptr);
+    // Builds the template under Parent, then runs Awake and OnEnable of what it built.
+    static Object& Instantiate(const Template& Source, Transform* Parent = nullptr);
+
+    // Both take null or an already destroyed object, and destroy the children too.
+    static void Destroy(Object* Target);  // at the end of the frame
+    static void DestroyImmediate(Object* Target);
+
+    // The first active object with the tag, in creation order.
+    static Object* FindWithTag(std::string_view Tag);
+    template <class T>
+    static T* FindFirstOfType(EInactive Inactive = EInactive::Skip) {
+        const Object* Found = FindFirst([](const Object& Each) { return Each.GetComponent<T>() != nullptr; }, Inactive);
+        return Found ? Found->GetComponent<T>() : nullptr;
+    }
+
+    const std::string& GetName() const { return m_Name; }
+    void SetName(std::string Name) { m_Name = std::move(Name); }
+    const std::string& GetTag() const { return m_Tag; }
+    void SetTag(std::string Tag) { m_Tag = std::move(Tag); }
+    // 0 to 31. Colliders read it when they are enabled.
+    int GetLayer() const { return m_Layer; }
+    void SetLayer(int Layer) { m_Layer = Layer; }
+    Transform& GetTransform() const { return *m_Transform; }
+
+    bool IsActiveSelf() const { return m_bActiveSelf; }
+    bool IsActiveInHierarchy() const { return m_bActiveInHierarchy; }
+    // Runs Awake, OnEnable or OnDisable down the hierarchy before it returns.
+    void SetActive(bool bActive);
+
+    // Keeps this object's root, with all its children, across scene loads.
+    void DontDestroyOnLoad();
+
+    // Cancelled when the object is destroyed.
+    CancellationToken GetDestroyToken() const { return CancellationToken(*this); }
+
+    // Runs Awake and OnEnable before it returns, except inside a scene or template builder: there they wait
+    // until the builder has finished, so the builder can fill in the component's fields first.
+    template <class T, class... TArgs>
+    T& AddComponent(TArgs&&... Args) {
+        auto Owned = std::make_unique<T>(std::forward<TArgs>(Args)...);
+        T& Added = *Owned;
+        Attach(std::move(Owned));
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            Introduce(Added);
+        }
+        return Added;
+    }
+
+    // T may be a base class or an interface.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& Each : m_Components) {
+            if (T* Match = As<T>(Each.get())) {
+                return Match;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> Found;
+        AppendComponents(Found);
+        return Found;
+    }
+
+    // Searches this object, then its descendants depth first.
+    template <class T>
+    T* GetComponentInChildren(EInactive Inactive = EInactive::Skip) const {
+        T* Found = nullptr;
+        VisitSubtree([&](const Object& Each) { return (Found = Each.GetComponent<T>()) == nullptr; }, Inactive);
+        return Found;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(EInactive Inactive = EInactive::Skip) const {
+        std::vector<T*> Found;
+        VisitSubtree(
+            [&](const Object& Each) {
+                Each.AppendComponents(Found);
+                return true;
+            },
+            Inactive);
+        return Found;
+    }
+
+    // Searches this object, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Object* Each = this; Each; Each = Each->GetParent()) {
+            if (T* Found = Each->GetComponent<T>()) {
+                return Found;
+            }
+        }
+        return nullptr;
+    }
+
+    Object* GetParent() const;
+    // In the order they were added. Walk it by index: a hook may add more.
+    const std::vector<Behaviour*>& GetBehaviours() const { return m_Behaviours; }
+
+private:
+    friend class Transform;
+    friend class World;
+
+    using FPredicate = std::function<bool(const Object&)>;
+
+    explicit Object(std::string Name);
+
+    template <class T, class TComponent>
+    static T* As(TComponent* Candidate) {
+        if constexpr (std::is_final_v<T>) {
+            // One binary holds one type_info per type, so comparing addresses is exact.
+            return &typeid(*Candidate) == &typeid(T) ? static_cast<T*>(Candidate) : nullptr;
+        } else {
+            return dynamic_cast<T*>(Candidate);
+        }
+    }
+
+    template <class T>
+    void AppendComponents(std::vector<T*>& Found) const {
+        for (const auto& Each : m_Components) {
+            if (T* Match = As<T>(Each.get())) {
+                Found.push_back(Match);
+            }
+        }
+    }
+
+    static Object* FindFirst(const FPredicate& Matches, EInactive Inactive);
+    // Stops, and returns false, as soon as Visit returns false.
+    bool VisitSubtree(const FPredicate& Visit, EInactive Inactive) const;
+    void Attach(std::unique_ptr<Component> Added);
+    void Introduce(Behaviour& Added);
+    void RefreshActivity();
+    void SpreadActivity(bool bActive, std::vector<Behaviour*>& Affected);
+
+    std::string m_Name;
+    std::string m_Tag;
+    int m_Layer = 0;
+    bool m_bActiveSelf = true;
+    bool m_bActiveInHierarchy = true;
+    bool m_bKeptOnLoad = false;
+    bool m_bDying = false;
+    Transform* m_Transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    std::vector<Behaviour*> m_Behaviours;
+};
+
+}  // namespace Engine

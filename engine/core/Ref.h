@@ -1,0 +1,95 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <utility>
+
+namespace Engine {
+
+// A share in the flag that says whether something still exists. Main thread only.
+class Liveness {
+public:
+    Liveness() = default;
+    Liveness(const Liveness& Other) : m_Flag(Other.m_Flag) {
+        if (m_Flag) {
+            ++m_Flag->Shares;
+        }
+    }
+    Liveness(Liveness&& Other) noexcept : m_Flag(std::exchange(Other.m_Flag, nullptr)) {}
+    Liveness& operator=(Liveness Other) noexcept {
+        std::swap(m_Flag, Other.m_Flag);
+        return *this;
+    }
+    ~Liveness() {
+        if (m_Flag) {
+            Release();
+        }
+    }
+
+    bool IsAlive() const { return m_Flag && m_Flag->bAlive; }
+    // True once the target is gone; false while it lives and when there never was one.
+    bool HasExpired() const { return m_Flag && !m_Flag->bAlive; }
+    bool operator==(const Liveness&) const = default;
+
+private:
+    friend class Referent;
+
+    struct FFlag {
+        int Shares = 1;
+        bool bAlive = true;
+    };
+
+    void Release();
+
+    FFlag* m_Flag = nullptr;
+};
+
+// Anything a Ref can point at: objects, components, services.
+class Referent {
+public:
+    Referent();
+    Referent(const Referent&) = delete;
+    Referent& operator=(const Referent&) = delete;
+    virtual ~Referent();
+
+    const Liveness& GetLiveness() const { return m_Liveness; }
+    bool IsAlive() const { return m_Liveness.IsAlive(); }
+
+protected:
+    // Makes every Ref read as null ahead of the memory being freed.
+    void Expire();
+
+private:
+    Liveness m_Liveness;
+};
+
+// Reports the dereference of a null Ref and aborts.
+[[noreturn]] void FailNullRef();
+
+// The way to keep a reference to an object or component: it reads as null once its target is destroyed.
+// T may be incomplete wherever the Ref is only stored, copied or tested.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* Target) : m_Target(Target), m_Liveness(Target ? Target->GetLiveness() : Liveness()) {}
+    template <class U>
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& Other) : Ref(Other.Get()) {}
+
+    T* Get() const { return m_Liveness.IsAlive() ? m_Target : nullptr; }
+    operator T*() const { return Get(); }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (!m_Liveness.IsAlive()) [[unlikely]] {
+            FailNullRef();
+        }
+        return *m_Target;
+    }
+
+private:
+    T* m_Target = nullptr;
+    Liveness m_Liveness;
+};
+
+}  // namespace Engine

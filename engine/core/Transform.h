@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// Which values a transform keeps when it gets a new parent.
+enum class EKeep { World, Local };
+
+// Told when a transform's world placement may have changed, by its own values or an ancestor's.
+// It is told once, and again only after the world placement has been read; it must not read it from the callback.
+class ITransformObserver {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~ITransformObserver() = default;
+};
+
+// An object's place in space and in the hierarchy. World values are computed on demand and cached.
+class Transform final : public Component {
+public:
+    const Vec3& GetLocalPosition() const { return m_Local.Position; }
+    const Quat& GetLocalRotation() const { return m_Local.Rotation; }
+    const Vec3& GetLocalScale() const { return m_Local.Scale; }
+    Vec3 GetLocalEulerAngles() const { return ToEuler(m_Local.Rotation); }
+    void SetLocalPosition(const Vec3& Position);
+    void SetLocalRotation(const Quat& Rotation);
+    void SetLocalScale(const Vec3& Scale);
+    void SetLocalEulerAngles(const Vec3& Degrees) { SetLocalRotation(FromEuler(Degrees)); }
+
+    Vec3 GetPosition() const { return GetWorld().Position; }
+    Quat GetRotation() const { return GetWorld().Rotation; }
+    // The product of the scales down the hierarchy, axis by axis: there is no shear.
+    Vec3 GetScale() const { return GetWorld().Scale; }
+    Vec3 GetEulerAngles() const { return ToEuler(GetRotation()); }
+    void SetPosition(const Vec3& Position);
+    void SetRotation(const Quat& Rotation);
+    void SetEulerAngles(const Vec3& Degrees) { SetRotation(FromEuler(Degrees)); }
+
+    Vec3 GetRight() const { return GetRotation() * Vec3(1, 0, 0); }
+    Vec3 GetUp() const { return GetRotation() * Vec3(0, 1, 0); }
+    Vec3 GetForward() const { return GetRotation() * Vec3(0, 0, 1); }
+
+    Vec3 TransformPoint(const Vec3& Local) const;
+    // An axis scaled to zero gives 0.
+    Vec3 InverseTransformPoint(const Vec3& World) const;
+
+    void RotateLocal(const Vec3& Degrees);
+    void RotateWorld(const Vec3& Degrees);
+
+    Transform* GetParent() const { return m_Parent; }
+    // Becomes the last child. A parent inside its own subtree is refused with an error log.
+    void SetParent(Transform* Parent, EKeep Keep = EKeep::World);
+    // Copy the list before a loop that destroys or reparents children.
+    const std::vector<Transform*>& GetChildren() const { return m_Children; }
+    int GetChildCount() const { return static_cast<int>(m_Children.size()); }
+    Transform& GetChild(int Index) const { return *m_Children.at(Index); }
+    Transform* FindChild(std::string_view Name) const;
+    // True for Ancestor itself too.
+    bool IsUnder(const Transform& Ancestor) const;
+
+    // Roots have no siblings: their index is 0 and cannot be changed.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int Index);
+    void SetAsLastSibling();
+
+    void AddObserver(ITransformObserver& Observer);
+    void RemoveObserver(ITransformObserver& Observer);
+
+private:
+    friend class Object;
+    friend class World;
+
+    struct FPlacement {
+        Vec3 Position{0};
+        Quat Rotation = NoRotation;
+        Vec3 Scale{1};
+    };
+
+    const FPlacement& GetWorld() const {
+        if (m_bWorldStale) {
+            ComputeWorld();
+        }
+        return m_World;
+    }
+    void ComputeWorld() const;
+    void Invalidate();
+    void Link(Transform* Parent);
+
+    FPlacement m_Local;
+    mutable FPlacement m_World;
+    mutable bool m_bWorldStale = false;
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+    std::vector<ITransformObserver*> m_Observers;
+};
+
+}  // namespace Engine
