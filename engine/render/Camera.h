@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+struct FRay {
+    Vec3 Origin{0};
+    Vec3 Direction{0, 0, 1};  // of length 1
+};
+
+// Projects between the world and the screen, looking along its transform's forward axis.
+// Screen points are pixels and viewport points run from 0 to 1, both from the lower left corner;
+// the z of either is the depth in front of the camera, negative behind it.
+class Camera final : public Component {
+public:
+    static constexpr const char* MainTag = "MainCamera";
+
+    // The camera of the first active object tagged MainTag, or null. Cheap while that camera stays active.
+    static Camera* Main();
+
+    bool bOrthographic = false;
+    // Half the height of the orthographic view, in world units.
+    float OrthographicSize = 5;
+    float NearClipPlane = 0.3f;
+    float FarClipPlane = 1000;
+
+    // Vertical, in degrees; held between 1 and 179.
+    float GetFieldOfView() const { return m_FieldOfView; }
+    void SetFieldOfView(float Degrees);
+    // The screen's width over its height.
+    float GetAspect() const;
+
+    Vec3 WorldToViewportPoint(const Vec3& World) const;
+    Vec3 WorldToScreenPoint(const Vec3& World) const;
+    Vec3 ScreenToWorldPoint(const Vec3& Screen) const;
+    // Starts on the near plane.
+    FRay ScreenPointToRay(Vec2 Screen) const;
+
+private:
+    // Half the width and height of the view at a depth, in world units.
+    Vec2 GetHalfExtents(float Depth) const;
+
+    float m_FieldOfView = 60;
+    float m_TanHalfFieldOfView = 0.57735026f;
+};
+
+}  // namespace Engine
