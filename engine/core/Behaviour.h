@@ -55,15 +55,17 @@ private:
     virtual void OnApplicationFocus(bool /*bFocused*/) {}
     virtual void OnApplicationPause(bool /*bPaused*/) {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) { m_UnusedHooks |= CollisionStayBit; }
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D& /*Other*/) {}
-    virtual void OnTriggerStay2D(Collider2D& /*Other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*Other*/) { m_UnusedHooks |= TriggerStayBit; }
     virtual void OnTriggerExit2D(Collider2D& /*Other*/) {}
 
     static constexpr std::uint8_t FixedUpdateBit = 1;
     static constexpr std::uint8_t UpdateBit = 2;
     static constexpr std::uint8_t LateUpdateBit = 4;
+    static constexpr std::uint8_t CollisionStayBit = 8;
+    static constexpr std::uint8_t TriggerStayBit = 16;
 
     // Runs whichever of Awake, OnEnable and OnDisable the current state calls for.
     void Refresh();

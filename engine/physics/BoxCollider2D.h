@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace Engine {
+
+// A box, by default the unit square around its object.
+class BoxCollider2D final : public Collider2D {
+public:
+    Vec2 GetSize() const { return m_Size; }
+    void SetSize(Vec2 Size);
+
+private:
+    FShape2D ComputeShape() const override;
+
+    Vec2 m_Size{1};
+};
+
+}  // namespace Engine

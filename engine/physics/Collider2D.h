@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+#include <memory>
+
+namespace Engine {
+
+struct FColliderProxy;
+struct FShape2D;
+
+// A shape in the x/y plane that follows its object's position, rotation about z and scale.
+// One that has no area, by its size or by its scale, touches nothing. See Rigidbody2D for which pairs have contacts.
+class Collider2D : public Behaviour {
+public:
+    Collider2D();
+    ~Collider2D() override;
+
+    Vec2 GetOffset() const { return m_Offset; }
+    void SetOffset(Vec2 Offset);
+
+    // A contact that begins with a trigger on either side calls the trigger hooks instead of the collision hooks.
+    bool bIsTrigger = false;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void InvalidateShape();
+    Vec2 GetWorldCenter() const;
+
+private:
+    friend class PhysicsWorld;
+
+    virtual FShape2D ComputeShape() const = 0;
+
+    Vec2 m_Offset{0};
+    std::unique_ptr<FColliderProxy> m_Proxy;
+};
+
+// A contact between two solid colliders, as one of them sees it.
+struct Collision2D {
+    Collider2D& Own;
+    Collider2D& Other;
+};
+
+}  // namespace Engine
