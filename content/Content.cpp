@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace Gorvane::Content {
+
+void Register() {}
+
+}  // namespace Gorvane::Content
