@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/NameId.h"
+
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// A handful of values by name. One that was never set reads as zero.
+template <class T>
+class PropertyBag {
+public:
+    T Get(NameId Name) const {
+        for (const auto& [Key, Value] : m_Entries) {
+            if (Key == Name) {
+                return Value;
+            }
+        }
+        return T{};
+    }
+
+    // True when that changed the value.
+    bool Set(NameId Name, const T& NewValue) {
+        for (auto& [Key, Value] : m_Entries) {
+            if (Key == Name) {
+                return std::exchange(Value, NewValue) != NewValue;
+            }
+        }
+        m_Entries.emplace_back(Name, NewValue);
+        return true;
+    }
+
+private:
+    std::vector<std::pair<NameId, T>> m_Entries;
+};
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace Engine {
+
+// Shows its object with a material, which other renderers may share.
+class Renderer : public Component {
+public:
+    explicit Renderer(MaterialPtr Shared = nullptr) : m_Material(std::move(Shared)) {}
+
+    // The material in use, or null. Changing it changes every renderer that shares it.
+    const MaterialPtr& GetSharedMaterial() const { return m_Material; }
+    // This renderer's own instance, copied from the shared material on first use.
+    Material& GetMaterial();
+    void SetMaterial(MaterialPtr Shared);
+
+    bool bEnabled = true;
+
+private:
+    MaterialPtr m_Material;
+    bool m_bOwnsMaterial = false;
+};
+
+class MeshRenderer final : public Renderer {
+public:
+    using Renderer::Renderer;
+};
+
+class SkinnedMeshRenderer final : public Renderer {
+public:
+    using Renderer::Renderer;
+};
+
+}  // namespace Engine
