@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/physics/Layers.h"
+
+namespace Engine {
+struct FRaycastHit2D;
+}
+
+namespace Gorvane {
+
+class AIAgent;
+
+// Steps a hero across the arena, slides it along the faces of props and turns it the way it travels.
+class CombatMovement2D final : public Engine::Behaviour {
+public:
+    // A unit vector or zero for the player; the agent's velocity for a bot.
+    Engine::Vec2 CurrentMoveDir{0};
+    // Degrees between the look and travel directions.
+    float LookMoveAngleDiff = 0;
+    Engine::Vec2 LookAtDir{0};
+    float Speed = 0;
+    // The share of the remaining turn made in a second.
+    float RotationSpeed = 0;
+    bool Moving = false;
+    // The last own step met a prop.
+    bool bObstacleHit = false;
+    // An agent moves the hero, which takes no steps of its own.
+    bool bAIControlled = false;
+    Engine::Ref<AIAgent> Agent;
+    Engine::LayerMask MoveMask = 0;
+    Engine::Ref<Engine::Transform> TrackMe;
+    // In seconds since the level loaded; negative for no end.
+    float TrackEndTime = -1;
+    Engine::Vec2 ImpulseDirection{0};
+    float ImpulseSpeed = 0;
+    float ImpulseRemainedTime = 0;
+
+    // Only the direction counts, not its length.
+    void Move(Engine::Vec2 Direction);
+    void InitAI(AIAgent* MyAgent);
+    // A push on top of the hero's own travel.
+    void Impulse(Engine::Vec2 Direction, float PushSpeed, float Duration);
+    // Looks at a target for TrackTime seconds, or for good when that is negative. Track(nullptr, -1) lets go.
+    void Track(Engine::Transform* TrackMeToSet, float TrackTime);
+    bool HasTrackTarget() const { return TrackMe != nullptr; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void UpdateLookDirection();
+    void Travel(float DeltaTime);
+    void Turn(float DeltaTime);
+    void Push(float DeltaTime);
+    void Step(Engine::Vec2 Dir, float Offset);
+    void Slide(const Engine::FRaycastHit2D& Hit, float MoveOffset);
+    Engine::Vec2 GetPlanePosition() const;
+    void Translate(Engine::Vec2 Offset);
+};
+
+}  // namespace Gorvane
