@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the ad-mediation service hands to its callbacks.
+namespace Platform {
+
+struct FAdDetails {
+    std::string AdNetwork;
+    std::string AdUnitId;
+};
+
+// Why a start, a load or a show failed.
+struct FAdError {
+    int Code = 0;
+    std::string Message;
+    std::optional<FAdDetails> Ad;
+};
+
+// One view of an ad, and what it earned in US dollars.
+struct FImpression {
+    std::string AdNetwork;
+    std::string AdUnitName;
+    std::string AdUnitId;
+    std::string AdFormat;
+    std::optional<double> Revenue;
+
+    bool HasRevenue() const { return Revenue > 0.0; }
+};
+
+// Texts for logs. They leave out the ad-unit id, which is an account setting.
+std::string ToString(const FAdDetails& Details);
+std::string ToString(const FAdError& Error);
+std::string ToString(const FImpression& Impression);
+
+}  // namespace Platform
