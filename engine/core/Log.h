@@ -13,6 +13,8 @@ struct FLogEntry {
     ELogLevel Level = ELogLevel::Info;
     std::string Message;
     std::string Context;  // the name of the object concerned, or empty
+
+    std::string ToString() const;
 };
 
 using LogSink = std::function<void(const FLogEntry&)>;

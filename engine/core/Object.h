@@ -18,7 +18,7 @@ class Component;
 class Template;
 class Transform;
 
-// Whether a search also looks at objects that are not active in the hierarchy.
+// Whether a search also looks at objects that are switched off, and at their children.
 enum class EInactive { Skip, Include };
 
 // A node of the scene: a name, a transform and components. The scene owns it; keep it in a Ref.
@@ -163,7 +163,7 @@ private:
     void Attach(std::unique_ptr<Component> Added);
     void Introduce(Behaviour& Added);
     void RefreshActivity();
-    void SpreadActivity(bool bActive, std::vector<Behaviour*>& Affected);
+    void SpreadActivity(bool bParentActive, std::vector<Behaviour*>& Affected);
 
     std::string m_Name;
     std::string m_Tag;

@@ -60,8 +60,6 @@ public:
     bool IsDue() const;
     bool IsOver() const;
     void Stop() { m_bStopped = true; }
-    // Frees the coroutines of a strand that is over.
-    void Discard();
 
 private:
     std::coroutine_handle<> m_Root;

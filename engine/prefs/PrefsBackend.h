@@ -17,7 +17,6 @@ class PrefsBackend {
 public:
     virtual ~PrefsBackend() = default;
 
-    virtual PrefTable ReadAll() { return {}; }
     virtual void Write(std::string_view /*Key*/, const PrefValue& /*Value*/) {}
     virtual void Delete(std::string_view /*Key*/) {}
     virtual void DeleteAll() {}

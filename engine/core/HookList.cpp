@@ -1,0 +1,74 @@
+#include "engine/core/HookList.h"
+
+#include "engine/core/Behaviour.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+HookList::HookList(EHook Hook)
+    : m_Hook(Hook),
+      m_Bit(Hook == EHook::FixedUpdate ? Behaviour::FixedUpdateBit
+            : Hook == EHook::Update    ? Behaviour::UpdateBit
+                                       : Behaviour::LateUpdateBit) {}
+
+void HookList::Add(Behaviour& Added) {
+    if (!((Added.m_UnusedHooks | Added.m_ListedHooks) & m_Bit)) {
+        Added.m_ListedHooks |= m_Bit;
+        m_Arrivals.push_back(&Added);
+    }
+}
+
+void HookList::Run() {
+    MergeArrivals();
+    auto Kept = m_Members.begin();
+    for (Behaviour* Each : m_Members) {
+        if (Each->m_bLive) {
+            Call(*Each);
+        }
+        if (Each->m_bLive && !(Each->m_UnusedHooks & m_Bit)) {
+            *Kept++ = Each;
+        } else {
+            Each->m_ListedHooks &= ~m_Bit;
+        }
+    }
+    m_Members.erase(Kept, m_Members.end());
+}
+
+void HookList::ForgetDestroyed() {
+    const auto IsDestroyed = [](const Behaviour* Each) { return !Each->IsAlive(); };
+    std::erase_if(m_Members, IsDestroyed);
+    std::erase_if(m_Arrivals, IsDestroyed);
+}
+
+// Merges from the back, in place.
+void HookList::MergeArrivals() {
+    if (m_Arrivals.empty()) {
+        return;
+    }
+    std::ranges::sort(m_Arrivals, {}, &Behaviour::m_Serial);
+    std::size_t Old = m_Members.size();
+    std::size_t Free = Old + m_Arrivals.size();
+    m_Members.resize(Free);
+    while (!m_Arrivals.empty()) {
+        if (Old > 0 && m_Members[Old - 1]->m_Serial > m_Arrivals.back()->m_Serial) {
+            m_Members[--Free] = m_Members[--Old];
+        } else {
+            m_Members[--Free] = m_Arrivals.back();
+            m_Arrivals.pop_back();
+        }
+    }
+}
+
+void HookList::Call(Behaviour& Target) const {
+    switch (m_Hook) {
+        case EHook::FixedUpdate:
+            return Target.FixedUpdate();
+        case EHook::Update:
+            return Target.Update();
+        case EHook::LateUpdate:
+            return Target.LateUpdate();
+    }
+}
+
+}  // namespace Engine

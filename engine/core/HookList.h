@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class Behaviour;
+
+// The behaviours that receive one per-frame hook, in creation order. Those that were disabled, or that do not
+// override the hook, drop out as the list is run, so they cost nothing afterwards.
+class HookList {
+public:
+    enum class EHook { FixedUpdate, Update, LateUpdate };
+
+    explicit HookList(EHook Hook);
+
+    // Takes effect with the next Run.
+    void Add(Behaviour& Added);
+    void Run();
+    // Must come before the memory of destroyed behaviours is freed.
+    void ForgetDestroyed();
+
+private:
+    void MergeArrivals();
+    void Call(Behaviour& Target) const;
+
+    EHook m_Hook;
+    std::uint8_t m_Bit;
+    std::vector<Behaviour*> m_Members;
+    std::vector<Behaviour*> m_Arrivals;
+};
+
+}  // namespace Engine

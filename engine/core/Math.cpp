@@ -1,0 +1,105 @@
+#include "engine/core/Math.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+constexpr int IntMin = std::numeric_limits<int>::min();
+constexpr int IntMax = std::numeric_limits<int>::max();
+
+template <class TVector>
+TVector UnitOrZero(const TVector& V) {
+    const float Length = std::sqrt(SqrLength(V));
+    return Length > 1e-5f ? V / Length : TVector(0);
+}
+
+float ToPositiveDegrees(double Radians) {
+    const auto Degrees = static_cast<float>(glm::degrees(Radians));
+    if (Degrees >= 0) {
+        return Degrees;
+    }
+    // Rounding noise just below zero must not read as a full turn.
+    return Degrees > -1e-4f ? 0 : Degrees + 360;
+}
+
+}  // namespace
+
+Vec2 Normalized(Vec2 V) {
+    return UnitOrZero(V);
+}
+
+Vec3 Normalized(const Vec3& V) {
+    return UnitOrZero(V);
+}
+
+int TruncateToInt(double Value) {
+    return std::isnan(Value) ? 0 : static_cast<int>(Clamp<double>(Value, IntMin, IntMax));
+}
+
+int FloorToInt(double Value) {
+    return TruncateToInt(std::floor(Value));
+}
+
+int CeilToInt(double Value) {
+    return TruncateToInt(std::ceil(Value));
+}
+
+int RoundToInt(double Value) {
+    return TruncateToInt(std::nearbyint(Value));
+}
+
+int SaturatingAdd(int A, int B) {
+    return static_cast<int>(Clamp<std::int64_t>(std::int64_t{A} + B, IntMin, IntMax));
+}
+
+float SignedAngle(Vec2 From, Vec2 To) {
+    const float Lengths = std::sqrt(SqrLength(From) * SqrLength(To));
+    if (Lengths < 1e-15f) {
+        return 0;
+    }
+    const float Angle = std::acos(Clamp(glm::dot(From, To) / Lengths, -1.f, 1.f)) * Rad2Deg;
+    return From.x * To.y - From.y * To.x < 0 ? -Angle : Angle;
+}
+
+Quat FromEuler(const Vec3& Degrees) {
+    const Quat Roll = glm::angleAxis(Degrees.z * Deg2Rad, Vec3(0, 0, 1));
+    if (Degrees.x == 0 && Degrees.y == 0) {
+        return Roll;
+    }
+    return glm::angleAxis(Degrees.y * Deg2Rad, Vec3(0, 1, 0)) * glm::angleAxis(Degrees.x * Deg2Rad, Vec3(1, 0, 0)) *
+           Roll;
+}
+
+Vec3 ToEuler(const Quat& Rotation) {
+    if (Rotation.x == 0 && Rotation.y == 0) {
+        const float Sign = Rotation.w < 0 ? -1.f : 1.f;
+        return {0, 0, ToPositiveDegrees(2 * std::atan2(Sign * Rotation.z, Sign * Rotation.w))};
+    }
+    const glm::dmat3 M = glm::mat3_cast(glm::normalize(glm::dquat(Rotation)));
+    const double SinPitch = Clamp(-M[2][1], -1.0, 1.0);
+    const float Pitch = ToPositiveDegrees(std::asin(SinPitch));
+    if (std::abs(SinPitch) > 1 - 1e-10) {
+        // Looking straight up or down, yaw and roll are the same turn.
+        return {Pitch, ToPositiveDegrees(std::atan2(-M[0][2], M[0][0])), 0};
+    }
+    return {Pitch, ToPositiveDegrees(std::atan2(M[2][0], M[2][2])), ToPositiveDegrees(std::atan2(M[0][1], M[1][1]))};
+}
+
+Quat LookRotation(const Vec3& Forward, const Vec3& Up) {
+    const Vec3 Z = Normalized(Forward);
+    if (IsNearlyZero(Z)) {
+        return NoRotation;
+    }
+    const Vec3 Right = Normalized(glm::cross(Up, Z));
+    if (IsNearlyZero(Right)) {
+        return Quat(Vec3(0, 0, 1), Z);
+    }
+    return glm::quat_cast(glm::mat3(Right, glm::cross(Z, Right), Z));
+}
+
+}  // namespace Engine

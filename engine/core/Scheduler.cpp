@@ -1,0 +1,35 @@
+#include "engine/core/Scheduler.h"
+
+namespace Engine {
+
+void Scheduler::Clear() {
+    std::exchange(m_Routines, {});
+    std::exchange(m_Tasks, {});
+}
+
+void Scheduler::Start(const std::shared_ptr<Strand>& Started, FStrands& Waiting) {
+    if (!Started->IsOver()) {
+        Started->Run();
+    }
+    if (!Started->IsOver()) {
+        Waiting.push_back(Started);
+    }
+}
+
+// By index: a strand may start others.
+void Scheduler::RunDue(FStrands& Waiting) {
+    std::size_t Kept = 0;
+    for (std::size_t Index = 0; Index < Waiting.size(); ++Index) {
+        if (Waiting[Index]->IsOver()) {
+            std::exchange(Waiting[Index], nullptr);
+            continue;
+        }
+        if (Waiting[Index]->IsDue()) {
+            Waiting[Index]->Run();
+        }
+        Waiting[Kept++].swap(Waiting[Index]);
+    }
+    Waiting.resize(Kept);
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include "engine/core/Strand.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+void LogUncaught(const std::exception_ptr& Error) {
+    try {
+        std::rethrow_exception(Error);
+    } catch (const std::exception& Caught) {
+        Log::Error(std::string("Uncaught error in a routine or task: ") + Caught.what());
+    }
+}
+
+}  // namespace
+
+void FPromiseBase::FReturnToCaller::await_suspend(std::coroutine_handle<>) const noexcept {
+    Finished.Runner->ContinueWith(Finished.Caller);
+}
+
+Strand::Strand(std::coroutine_handle<> Root, FPromiseBase& Promise, Behaviour* Host, CancellationToken Token)
+    : m_Root(Root),
+      m_Current(Root),
+      m_Promise(Promise),
+      m_Host(Host),
+      m_HostGeneration(Host ? Host->m_RoutineGeneration : 0),
+      m_Token(std::move(Token)),
+      m_bHosted(Host != nullptr) {
+    Promise.Runner = this;
+}
+
+Strand::~Strand() {
+    m_Root.destroy();
+}
+
+void Strand::ContinueWith(std::coroutine_handle<> Next) {
+    m_Current = Next;
+}
+
+void Strand::WaitFor(double Seconds, EClock Clock) {
+    m_bWaiting = true;
+    m_WaitFrame = Time::FrameCount();
+    m_Condition = nullptr;
+    m_WaitClock = Clock;
+    m_WaitEnd = Time::Now(Clock) + Seconds - Time::Tolerance;
+}
+
+void Strand::WaitUntil(const ICondition& Condition) {
+    m_bWaiting = true;
+    m_WaitFrame = Time::FrameCount();
+    m_Condition = &Condition;
+}
+
+// Calls and returns between coroutines pass through this loop, so the stack stays flat.
+void Strand::Run() {
+    m_bWaiting = false;
+    while (m_Current && !m_bWaiting) {
+        m_Current.resume();
+    }
+    if (!m_Current && m_Promise.Error) {
+        LogUncaught(m_Promise.Error);
+    }
+}
+
+bool Strand::IsDue() const {
+    if (m_WaitFrame == Time::FrameCount()) {
+        return false;
+    }
+    return m_Condition ? m_Condition->IsMet() : Time::Now(m_WaitClock) >= m_WaitEnd;
+}
+
+bool Strand::IsOver() const {
+    const bool bHostStopped = m_bHosted && (!m_Host || m_Host->m_RoutineGeneration != m_HostGeneration);
+    return !m_Current || m_bStopped || bHostStopped || m_Token.IsCancelled();
+}
+
+}  // namespace Engine

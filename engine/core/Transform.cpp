@@ -1,0 +1,161 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/Log.h"
+
+#include <glm/ext/quaternion_common.hpp>
+#include <glm/ext/quaternion_geometric.hpp>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+Vec3 DivideOrZero(const Vec3& Value, const Vec3& Divisor) {
+    const auto Divide = [](float A, float B) { return B == 0 ? 0 : A / B; };
+    return {Divide(Value.x, Divisor.x), Divide(Value.y, Divisor.y), Divide(Value.z, Divisor.z)};
+}
+
+// Most parents are plain holders that are not turned at all.
+Vec3 Turn(const Quat& Rotation, const Vec3& Vector) {
+    return Rotation == NoRotation ? Vector : Rotation * Vector;
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(const Vec3& Position) {
+    if (std::exchange(m_Local.Position, Position) != Position) {
+        Invalidate();
+    }
+}
+
+void Transform::SetLocalRotation(const Quat& Rotation) {
+    if (std::exchange(m_Local.Rotation, Rotation) != Rotation) {
+        Invalidate();
+    }
+}
+
+void Transform::SetLocalScale(const Vec3& Scale) {
+    if (std::exchange(m_Local.Scale, Scale) != Scale) {
+        Invalidate();
+    }
+}
+
+void Transform::SetPosition(const Vec3& Position) {
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(Position) : Position);
+}
+
+void Transform::SetRotation(const Quat& Rotation) {
+    SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->GetRotation()) * Rotation : Rotation);
+}
+
+Vec3 Transform::TransformPoint(const Vec3& Local) const {
+    const FPlacement& Placement = GetWorld();
+    return Placement.Position + Turn(Placement.Rotation, Placement.Scale * Local);
+}
+
+Vec3 Transform::InverseTransformPoint(const Vec3& World) const {
+    const FPlacement& Placement = GetWorld();
+    return DivideOrZero(Turn(glm::conjugate(Placement.Rotation), World - Placement.Position), Placement.Scale);
+}
+
+void Transform::RotateLocal(const Vec3& Degrees) {
+    SetLocalRotation(glm::normalize(m_Local.Rotation * FromEuler(Degrees)));
+}
+
+void Transform::RotateWorld(const Vec3& Degrees) {
+    SetRotation(glm::normalize(FromEuler(Degrees) * GetRotation()));
+}
+
+void Transform::SetParent(Transform* Parent, EKeep Keep) {
+    if (Parent == m_Parent) {
+        return;
+    }
+    if (Parent && (Parent->IsUnder(*this) || !Parent->IsAlive())) {
+        Log::Error("'" + Parent->GetName() + "' cannot be the parent of '" + GetName() + "'", &GetObject());
+        return;
+    }
+    const FPlacement Before = GetWorld();
+    Link(Parent);
+    Invalidate();
+    if (Keep == EKeep::World) {
+        SetPosition(Before.Position);
+        SetRotation(Before.Rotation);
+        SetLocalScale(Parent ? DivideOrZero(Before.Scale, Parent->GetScale()) : Before.Scale);
+    }
+    GetObject().RefreshActivity();
+}
+
+Transform* Transform::FindChild(std::string_view Name) const {
+    const auto Found = std::ranges::find(m_Children, Name, &Transform::GetName);
+    return Found == m_Children.end() ? nullptr : *Found;
+}
+
+bool Transform::IsUnder(const Transform& Ancestor) const {
+    return this == &Ancestor || (m_Parent && m_Parent->IsUnder(Ancestor));
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!m_Parent) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::find(m_Parent->m_Children, this) - m_Parent->m_Children.begin());
+}
+
+void Transform::SetSiblingIndex(int Index) {
+    if (!m_Parent) {
+        return;
+    }
+    std::vector<Transform*>& Siblings = m_Parent->m_Children;
+    std::erase(Siblings, this);
+    Siblings.insert(Siblings.begin() + Clamp(Index, 0, m_Parent->GetChildCount()), this);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(m_Parent ? m_Parent->GetChildCount() : 0);
+}
+
+void Transform::AddObserver(ITransformObserver& Observer) {
+    // Reading the placement arms the next notification.
+    GetWorld();
+    m_Observers.push_back(&Observer);
+}
+
+void Transform::RemoveObserver(ITransformObserver& Observer) {
+    std::erase(m_Observers, &Observer);
+}
+
+void Transform::ComputeWorld() const {
+    m_bWorldStale = false;
+    if (!m_Parent) {
+        m_World = m_Local;
+        return;
+    }
+    const FPlacement& Outer = m_Parent->GetWorld();
+    m_World = {m_Parent->TransformPoint(m_Local.Position), Outer.Rotation * m_Local.Rotation,
+               Outer.Scale * m_Local.Scale};
+}
+
+// The descendants of a stale transform are stale already.
+void Transform::Invalidate() {
+    if (std::exchange(m_bWorldStale, true)) {
+        return;
+    }
+    for (ITransformObserver* Observer : m_Observers) {
+        Observer->OnTransformChanged();
+    }
+    for (Transform* Child : m_Children) {
+        Child->Invalidate();
+    }
+}
+
+void Transform::Link(Transform* Parent) {
+    if (m_Parent) {
+        std::erase(m_Parent->m_Children, this);
+    }
+    m_Parent = Parent;
+    if (Parent) {
+        Parent->m_Children.push_back(this);
+    }
+}
+
+}  // namespace Engine
