@@ -20,6 +20,8 @@ namespace Gorvane {
 class Configs final : public Larkspur::AManager<Configs>, public FConfigValues {
 public:
     static constexpr const char* Address = "Assets/Cobaltrun/Configs/Configs.prefab";
+    // The preference that holds how far GetSkinPercentForAd has moved on.
+    static constexpr const char* SkinPercentAdLevelKey = "SkinPercentAdLevel";
 
     Configs() = default;
     explicit Configs(FConfigValues Values) : FConfigValues(std::move(Values)) {}

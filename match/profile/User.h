@@ -10,6 +10,8 @@
 
 namespace Gorvane {
 
+struct FHero;
+
 // Holds the player's saved state: the profile, the inventory and the league progress.
 class User final : public Engine::Component {
 public:
@@ -42,8 +44,12 @@ public:
     bool ValidateNewSkin();
     // The same; gives the number of unlocked heroes when one was unlocked.
     std::optional<int> GotNewSkin();
+    // The next hero to unlock; null when all are unlocked.
+    const FHero* FindNextHero() const;
 
 private:
+    void StartNewProfile();
+    void LoadRatingProgress();
     void AllItems_EventOnItemChanged(const Larkspur::Item& Current, int Delta, bool bInstant);
 };
 
