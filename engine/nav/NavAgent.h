@@ -34,14 +34,13 @@ private:
     friend class NavAgents;
 
     void Advance(float DeltaTime);
-    bool NeedsPath(Vec2 Position) const;
-    void Repath(Vec2 Position);
+    void UpdatePath(Vec2 Position);
+    void Plan(Vec2 Position, Vec2 Goal);
     Vec2 Walk(Vec2 Position, float Distance);
 
     std::optional<Vec3> m_Destination;
     Vec3 m_Velocity{0};
-    std::vector<Vec2> m_Path;
-    std::size_t m_NextCorner = 0;
+    std::vector<Vec2> m_Path;  // the corners still to pass
     std::optional<Vec2> m_PathGoal;
     Vec2 m_LastPosition{0};
     double m_NextRepathTime = 0;

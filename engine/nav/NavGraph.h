@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-// The scene's navigation graph: object.AddComponent<NavGraph>(NavGrid(Min, Max, CellSize)).
+// The scene's navigation graph: Holder.AddComponent<NavGraph>(NavGrid(Min, Max, CellSize)).
 class NavGraph final : public Behaviour {
 public:
     explicit NavGraph(NavGrid Grid) : m_Grid(std::move(Grid)), m_Finder(m_Grid) {}

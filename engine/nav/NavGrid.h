@@ -32,12 +32,15 @@ public:
     Vec2 CenterOf(FCell Cell) const { return m_Min + (Vec2(Cell) + 0.5f) * m_CellSize; }
 
     // Point itself when it is walkable, else the closest point of a walkable cell; none when all are blocked.
+    // A point outside the grid is first brought to its edge.
     std::optional<Vec2> GetNearestPoint(Vec2 Point) const;
-    // Whether the segment between two points of the grid touches only walkable cells.
+    // Whether the segment crosses only walkable cells.
     bool IsLineClear(Vec2 From, Vec2 To) const;
 
 private:
+    bool Contains(Vec2 Point) const;
     Vec2 ClosestPointOf(FCell Cell, Vec2 Point) const;
+    std::optional<Vec2> SearchAround(FCell Center, Vec2 Point) const;
 
     Vec2 m_Min;
     float m_CellSize;
