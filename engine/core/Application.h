@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/RunStatic.h"
 
 #include <string>
@@ -17,6 +18,8 @@ public:
     static inline RunStatic<std::string> Identifier{"com.example.gorvane"};
     // Where the game may keep files; empty when it keeps none.
     static inline RunStatic<std::string> PersistentDataPath;
+
+    static Vec2 GetScreenSize() { return Vec2(*ScreenWidth, *ScreenHeight); }
 };
 
 }  // namespace Engine
