@@ -1,0 +1,30 @@
+#pragma once
+
+#include "meta/gacha/GachaConfigSO.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Larkspur {
+
+// One box of weighted rewards, ready to draw from.
+class GachaBox {
+public:
+    void InitBoxWithData(const BoxData& Data);
+    const std::string& GetUID() const { return UID; }
+
+    // Amount draws; an empty box logs an error for each and gives nothing.
+    std::vector<Item> OpenBox(int Amount) const;
+    std::optional<Item> GenerateReward() const;
+    // One item for each distinct reward, with the widest bounds of its entries; none for an empty box.
+    std::optional<std::vector<Item>> GetPossibleRewards() const;
+
+private:
+    std::string UID;
+    int TotalWeight = 0;
+    // The weights are cumulative.
+    std::vector<GachaItem> InnerRewardList;
+};
+
+}  // namespace Larkspur
