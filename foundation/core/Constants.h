@@ -19,6 +19,13 @@ inline constexpr char Resource[] = "Resource";
 inline constexpr char LootBox[] = "LootBox";
 }  // namespace ItemTypes
 
+// The player's gold and rating items.
+namespace Inv {
+inline constexpr const auto& ResType = ItemTypes::Resource;
+inline constexpr char Soft[] = "SOFT";
+inline constexpr char Rating[] = "RATING";
+}  // namespace Inv
+
 // Pool tags of the flying reward icons.
 namespace VFX {
 inline constexpr char SoftVFX[] = "UIResVFX";
