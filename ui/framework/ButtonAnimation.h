@@ -22,7 +22,7 @@ public:
     bool isScaleUp = true;
 
     void SetStartScale(const Engine::Vec3& newStartScale) { _startScale = newStartScale; }
-    bool IsTweeningInProgress() const { return _currentTween.IsActive(); }
+    bool IsTweeningInProgress() const { return _isTweeningInProgress; }
 
 protected:
     void OnPointerExit(const Engine::FPointerEvent& Pointer) override;
@@ -36,11 +36,15 @@ protected:
     void RunDownAnimation(const Engine::Vec3& Scale);
     void RunUpAnimation(bool isScaleUpParam, const Engine::Vec3& Scale);
     void KillTween();
+    void OnTweenerComplete();
 
 private:
+    void Track(Engine::Tween Started);
+
     Engine::Vec3 _startScale{1};
     Engine::Tween _currentTween;
     bool _isDown = false;
+    bool _isTweeningInProgress = false;
 };
 
 }  // namespace Larkspur

@@ -37,7 +37,6 @@ protected:
 private:
     Engine::RectTransform& FindRect();
     Engine::Tween Paced(Engine::Tween Started) const;
-    void OnHidden();
 };
 
 }  // namespace Larkspur
