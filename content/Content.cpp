@@ -1,7 +1,13 @@
 #include "content/Content.h"
 
+#include "content/modes/ModeTemplates.h"
+#include "content/scenes/Scenes.h"
+
 namespace Gorvane::Content {
 
-void Register() {}
+void Register() {
+    RegisterScenes();
+    RegisterModeTemplates();
+}
 
 }  // namespace Gorvane::Content

@@ -3,10 +3,11 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/core/AManager.h"
+#include "match/config/FConfigValues.h"
 #include "match/modes/EGameMode.h"
 #include "match/profile/FUnitData.h"
+#include "services/ads/AdInfo.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ class UILoaderBetween;
 
 namespace Notifications {
 class GameNotificationsManager;
+}
+
+namespace Platform {
+struct FAdError;
 }
 
 namespace Gorvane {
@@ -33,9 +38,6 @@ class User;
 // dispatches ad requests.
 class GameInstance final : public Larkspur::AManager<GameInstance> {
 public:
-    // Told whether the ad was watched.
-    using FAdCallback = std::function<void(bool)>;
-
     static constexpr const char* LoadingSceneName = "Loading";
     static constexpr const char* SelectedGameModeKey = "SelectedGameModeKey";
     static constexpr const char* IncomeTimeKey = "IncomeTime";
@@ -63,7 +65,8 @@ public:
     static void Save();
     void SaveTime();
 
-    void StartGame(bool bUsedStartBiggerAds);
+    // False, and nothing starts, outside the lobby or without a match controller.
+    bool StartGame(bool bUsedStartBiggerAds);
     // Leaves for a fresh level scene of the selected mode.
     void LoadAnotherGameMode();
     void ChangeGameMode(int NewGm);
@@ -83,15 +86,23 @@ public:
     // Percent is a fraction, from 0 to 1.
     void SaveBestScore_Destroy(double Percent);
 
-    // Both try the offline ads, then the ad manager. False means that no ad shows and Callback is never called.
-    static bool ShowRewardedWithSubstitution(Engine::Object* Instigator, FAdCallback Callback,
+    // Both try the offline ads, then the ad manager. False means that no ad shows.
+    // The callback is dropped when the instigator is destroyed before the ad ends.
+    static bool ShowRewardedWithSubstitution(Engine::Object* Instigator, const Brenvik::AdCallback& Callback,
                                              const std::string& Placement);
-    static bool ShowInterWithSubstitution(Engine::Object* Instigator, FAdCallback Callback,
+    static bool ShowInterWithSubstitution(Engine::Object* Instigator, const Brenvik::AdCallback& Callback,
                                           const std::string& Placement);
     // The pacing counter on the ad manager's object; null when there is none.
     static IntersCounter* GetInterCounter();
     void ShowInterSoonPanel(float Seconds);
     static void AddAfterInterReward();
+
+    // Sound is muted while a full-screen ad plays.
+    void OnAdStarted(const Brenvik::AdInfo& Info);
+    void OnAdShown(const Brenvik::AdInfo& Info);
+    void OnAdError(const Platform::FAdError& Error, Brenvik::EAdType Type, const std::string& Placement);
+    void OnAdStartedPG();
+    void OnAdResultPG(bool bSuccess);
 
 protected:
     bool DontDOnLoad() const override { return true; }
@@ -103,10 +114,15 @@ private:
     void Locale_OnOnInitDone(bool bSuccess);
     void OnSceneLoaded(const std::string& Scene, Engine::ELoadSceneMode Mode);
     Engine::Task<> SetUpScene();
+    void FindSceneScreens();
+    void OfferRateUs();
+    void InitIntersCounter();
 
     void CalculateOfflineProfit();
     int GetOfflineSeconds() const;
 
+    // Kept from start-up: income is also settled while a scene's configuration is still loading.
+    FIntRange m_PossibleOfflineSeconds;
     Engine::Ref<IntersCounter> m_intersCounter;
     // A level scene has been set up.
     bool m_IsInitialized = false;

@@ -36,6 +36,9 @@ public:
         float Speed = 0;
     };
 
+    // The preference that chooses the top-down camera (1, the default) or the field-of-view one.
+    static constexpr const char* TopdownKey = "bTopdown";
+
     // From StartGame until game over, and again after a revive.
     static inline Engine::RunStatic<bool> bRunning{false};
 
@@ -104,6 +107,8 @@ protected:
     void HandlePlayerWin();
 
 private:
+    float GetMatchLength() const;
+    void ApplyCameraSetting();
     void RestartClock();
     Engine::Routine RunClock();
 

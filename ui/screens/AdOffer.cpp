@@ -10,7 +10,7 @@ using namespace Engine;
 namespace Gorvane::AdOffer {
 namespace {
 
-using FDispatch = bool (*)(Object*, GameInstance::FAdCallback, const std::string&);
+using FDispatch = bool (*)(Object*, const Brenvik::AdCallback&, const std::string&);
 
 bool Request(FDispatch Dispatch, Component& Owner, const std::string& Placement, FResultCallback OnFinish) {
     const auto Finish = [Alive = Ref(&Owner), OnFinish = std::move(OnFinish)](bool bSuccess) {
