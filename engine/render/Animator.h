@@ -54,8 +54,7 @@ protected:
 
 private:
     void ChooseClip();
-    bool IsHeld(const FAnimationClip& Clip) const;
-    void Begin(const FAnimationClip* Clip, bool bOnce);
+    bool IsReady(const FAnimationClip& Clip) const;
     void Advance(float Seconds);
 
     std::vector<FAnimationClip> m_Clips;

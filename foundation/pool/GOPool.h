@@ -42,6 +42,7 @@ private:
     void ResizeObjectsInGameArray(int NewSize);
     void Enqueue(PoolObject& Copy);
     int GetSlotCount() const { return static_cast<int>(ObjectsInUse.size()); }
+    bool HasSlot(int PoolID) const { return PoolID >= 0 && PoolID < GetSlotCount(); }
     PoolObject* FindInUse(int PoolID) const;
 
     std::vector<Engine::Template> Prefabs;

@@ -1,0 +1,23 @@
+#include "engine/render/ParticleSystem.h"
+
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+void ParticleSystem::Play() {
+    if (GetObject().IsActiveInHierarchy()) {
+        m_StartTime = Time::GameTime();
+    }
+}
+
+bool ParticleSystem::IsPlaying() const {
+    return m_StartTime && (bLoop || (Time::GameTime() - *m_StartTime) * SimulationSpeed + Time::Tolerance < Duration);
+}
+
+void ParticleSystem::OnEnable() {
+    if (bPlayOnEnable) {
+        Play();
+    }
+}
+
+}  // namespace Engine
