@@ -57,6 +57,10 @@ int SaturatingAdd(int A, int B) {
     return static_cast<int>(Clamp<std::int64_t>(std::int64_t{A} + B, IntMin, IntMax));
 }
 
+int SaturatingSubtract(int A, int B) {
+    return static_cast<int>(Clamp<std::int64_t>(std::int64_t{A} - B, IntMin, IntMax));
+}
+
 float SignedAngle(Vec2 From, Vec2 To) {
     const float Lengths = std::sqrt(SqrLength(From) * SqrLength(To));
     if (Lengths < 1e-15f) {

@@ -65,8 +65,9 @@ int CeilToInt(double Value);
 // Halves go to the even neighbour.
 int RoundToInt(double Value);
 
-// A + B, held at the ends of the int range instead of overflowing.
+// A + B and A - B, held at the ends of the int range instead of overflowing.
 int SaturatingAdd(int A, int B);
+int SaturatingSubtract(int A, int B);
 
 // Counter-clockwise is positive; 0 when either vector is (nearly) zero.
 float SignedAngle(Vec2 From, Vec2 To);

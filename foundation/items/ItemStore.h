@@ -55,6 +55,8 @@ public:
     void Clear();
 
 private:
+    // Takes a copy, as a callback may drop the stored item.
+    void Announce(Item Current, int Delta, bool bInstant) const;
     void DropIfZero(const std::string& Type, const std::string& UID);
 };
 

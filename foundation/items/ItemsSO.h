@@ -32,6 +32,7 @@ private:
     std::map<std::string, std::size_t, std::less<>> Table;
 };
 
+ENGINE_DECLARE_JSON_CONFIG(ItemWithPrice);
 ENGINE_DECLARE_JSON_CONFIG(ItemsSO);
 
 }  // namespace Larkspur
