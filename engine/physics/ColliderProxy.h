@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Shape2D.h"
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+class Collider2D;
+class PhysicsWorld;
+class Rigidbody2D;
+
+// What the physics world knows about one collider. Private to engine/physics.
+struct FColliderProxy final : ITransformObserver {
+    explicit FColliderProxy(Collider2D& Collider) : Owner(Collider) {}
+
+    void OnTransformChanged() override;
+
+    FShape2D Shape;
+    // Holds the shape, with room to move. Colliders whose reaches overlap are partners, tested in every step.
+    b2AABB Reach{};
+    // Marks the partners of the collider that is looking for new ones.
+    std::uint64_t SearchStamp = 0;
+    std::vector<FColliderProxy*> Partners;
+
+    Collider2D& Owner;
+    // Null while the collider is disabled.
+    PhysicsWorld* World = nullptr;
+    const Rigidbody2D* Body = nullptr;
+    int Layer = 0;
+    int TreeNode = b2_nullNode;
+    bool bShapeStale = false;
+    bool bSearchPending = false;
+    std::vector<Ref<Collider2D>> Ignored;
+};
+
+}  // namespace Engine

@@ -1,0 +1,121 @@
+#include "engine/physics/ContactDispatcher.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderProxy.h"
+
+namespace Engine {
+
+void ContactDispatcher::Watch(FColliderProxy& A, FColliderProxy& B) {
+    m_Pairs.push_back({&A, &B});
+    A.Partners.push_back(&B);
+    B.Partners.push_back(&A);
+}
+
+void ContactDispatcher::Drop(const FPairFilter& Matches) {
+    for (FPair& Pair : m_Pairs) {
+        if (!Pair.A || !Matches(*Pair.A, *Pair.B)) {
+            continue;
+        }
+        if (Pair.bTouching) {
+            m_PendingExits.push_back(MakeEvent(Pair, EPhase::Exit));
+        }
+        Unlink(Pair);
+    }
+    FlushExits();
+}
+
+void ContactDispatcher::Step() {
+    // Hooks can drop pairs but never add or erase one, so the list holds still.
+    for (FPair& Pair : m_Pairs) {
+        if (Pair.A) {
+            Test(Pair);
+        }
+    }
+    if (std::exchange(m_bHasDroppedPairs, false)) {
+        std::erase_if(m_Pairs, [](const FPair& Pair) { return !Pair.A; });
+    }
+}
+
+inline void ContactDispatcher::Test(FPair& Pair) {
+    const bool bWasTouching = std::exchange(Pair.bTouching, Pair.A->Shape.Overlaps(Pair.B->Shape));
+    if (Pair.bTouching && bWasTouching) {
+        Pair.bStayHeard = Pair.bStayHeard && Report(MakeEvent(Pair, EPhase::Stay));
+    } else if (Pair.bTouching) {
+        Pair.bTrigger = Pair.A->Owner.bIsTrigger || Pair.B->Owner.bIsTrigger;
+        Pair.bStayHeard = true;
+        Report(MakeEvent(Pair, EPhase::Enter));
+    } else if (bWasTouching) {
+        Report(MakeEvent(Pair, EPhase::Exit));
+    } else if (!b2TestOverlap(Pair.A->Reach, Pair.B->Reach)) {
+        Unlink(Pair);
+    }
+}
+
+void ContactDispatcher::Unlink(FPair& Pair) {
+    std::erase(Pair.A->Partners, Pair.B);
+    std::erase(Pair.B->Partners, Pair.A);
+    Pair = {};
+    m_bHasDroppedPairs = true;
+}
+
+ContactDispatcher::FEvent ContactDispatcher::MakeEvent(const FPair& Pair, EPhase Phase) {
+    return {&Pair.A->Owner, &Pair.B->Owner, Phase, Pair.bTrigger};
+}
+
+bool ContactDispatcher::Report(const FEvent& Event) {
+    m_bDelivering = true;
+    const bool bHasStayHook = Deliver(Event);
+    m_bDelivering = false;
+    FlushExits();
+    return bHasStayHook;
+}
+
+void ContactDispatcher::FlushExits() {
+    if (m_bDelivering) {
+        return;
+    }
+    m_bDelivering = true;
+    // By index and by copy: the hooks can cause more exits.
+    for (std::size_t Index = 0; Index < m_PendingExits.size(); ++Index) {
+        Deliver(FEvent(m_PendingExits[Index]));
+    }
+    m_PendingExits.clear();
+    m_bDelivering = false;
+}
+
+bool ContactDispatcher::Deliver(const FEvent& Event) {
+    const bool bOnA = DeliverTo(*Event.A, *Event.B, Event);
+    const bool bOnB = DeliverTo(*Event.B, *Event.A, Event);
+    return bOnA || bOnB;
+}
+
+bool ContactDispatcher::DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event) {
+    const Object& Target = Own.GetObject();
+    const std::vector<Behaviour*>& Listeners = Target.GetBehaviours();
+    const std::uint8_t StayBit = Event.bTrigger ? Behaviour::TriggerStayBit : Behaviour::CollisionStayBit;
+    const auto HasStayHook = [StayBit](const Behaviour& Listener) { return !(Listener.m_UnusedHooks & StayBit); };
+
+    bool bHasStayHook = false;
+    for (std::size_t Index = 0; Index < Listeners.size() && Target.IsAlive() && Target.IsActiveInHierarchy(); ++Index) {
+        Behaviour& Listener = *Listeners[Index];
+        if (Listener.m_bAwake && (Event.Phase != EPhase::Stay || HasStayHook(Listener))) {
+            CallHook(Listener, Own, Other, Event);
+        }
+        bHasStayHook |= HasStayHook(Listener);
+    }
+    return bHasStayHook;
+}
+
+void ContactDispatcher::CallHook(Behaviour& Listener, Collider2D& Own, Collider2D& Other, const FEvent& Event) {
+    const Collision2D Collision{Own, Other};
+    switch (Event.Phase) {
+        case EPhase::Enter:
+            return Event.bTrigger ? Listener.OnTriggerEnter2D(Other) : Listener.OnCollisionEnter2D(Collision);
+        case EPhase::Stay:
+            return Event.bTrigger ? Listener.OnTriggerStay2D(Other) : Listener.OnCollisionStay2D(Collision);
+        case EPhase::Exit:
+            return Event.bTrigger ? Listener.OnTriggerExit2D(Other) : Listener.OnCollisionExit2D(Collision);
+    }
+}
+
+}  // namespace Engine

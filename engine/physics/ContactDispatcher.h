@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+class Behaviour;
+class Collider2D;
+struct FColliderProxy;
+
+// Watches pairs of nearby colliders, in the order they met, and calls the contact hooks of their objects.
+// Private to engine/physics.
+class ContactDispatcher {
+public:
+    using FPairFilter = std::function<bool(const FColliderProxy&, const FColliderProxy&)>;
+
+    void Watch(FColliderProxy& A, FColliderProxy& B);
+    // Stops watching the pairs that match; those in contact get their exits.
+    void Drop(const FPairFilter& Matches);
+    // Tests every pair and reports what it finds.
+    void Step();
+
+private:
+    enum class EPhase { Enter, Stay, Exit };
+
+    struct FPair {
+        // Both null once the pair has been dropped.
+        FColliderProxy* A = nullptr;
+        FColliderProxy* B = nullptr;
+        bool bTouching = false;
+        bool bTrigger = false;
+        // Cleared when a stay finds no hook on either side, so that the rest of the contact costs no calls.
+        bool bStayHeard = false;
+    };
+
+    struct FEvent {
+        Collider2D* A;
+        Collider2D* B;
+        EPhase Phase;
+        bool bTrigger;
+    };
+
+    void Test(FPair& Pair);
+    void Unlink(FPair& Pair);
+    static FEvent MakeEvent(const FPair& Pair, EPhase Phase);
+    // These three return whether any behaviour has a stay hook for the event's kind of contact.
+    bool Report(const FEvent& Event);
+    static bool Deliver(const FEvent& Event);
+    static bool DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event);
+    static void CallHook(Behaviour& Listener, Collider2D& Own, Collider2D& Other, const FEvent& Event);
+    void FlushExits();
+
+    std::vector<FPair> m_Pairs;
+    // Exits caused by a hook wait here until both sides have heard the event in progress.
+    std::vector<FEvent> m_PendingExits;
+    bool m_bDelivering = false;
+    bool m_bHasDroppedPairs = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Engine {
+
+std::optional<FRaycastHit2D> Physics2D::Raycast(Vec2 Origin, Vec2 Direction, float Distance, LayerMask Mask) {
+    if (IsNearlyZero(Direction)) {
+        return std::nullopt;
+    }
+    return PhysicsWorld::Get().Raycast(Origin, glm::normalize(Direction), Distance, Mask);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircle(Vec2 Center, float Radius, LayerMask Mask) {
+    return PhysicsWorld::Get().Overlap(FShape2D::Circle(Center, Radius), Mask);
+}
+
+void Physics2D::IgnoreCollision(Collider2D& A, Collider2D& B, bool bIgnore) {
+    PhysicsWorld::Get().IgnoreCollision(A, B, bIgnore);
+}
+
+void Physics2D::IgnoreLayerCollision(int LayerA, int LayerB, bool bIgnore) {
+    PhysicsWorld::Get().IgnoreLayerCollision(LayerA, LayerB, bIgnore);
+}
+
+}  // namespace Engine

@@ -1,0 +1,214 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <bit>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+// How far a collider that has moved once can go on before it has to look for partners again.
+constexpr float RoomToMove = 1.5f;
+
+b2AABB MakeBounds(Vec2 Min, Vec2 Max) {
+    return {{Min.x, Min.y}, {Max.x, Max.y}};
+}
+
+b2AABB GetBounds(const FShape2D& Shape, float Margin = 0) {
+    const Vec2 Extents = Shape.GetExtents() + Margin;
+    return MakeBounds(Shape.Center - Extents, Shape.Center + Extents);
+}
+
+bool Ignores(const FColliderProxy& Proxy, const Collider2D& Other) {
+    return std::ranges::find(Proxy.Ignored, &Other, &Ref<Collider2D>::Get) != Proxy.Ignored.end();
+}
+
+void SetIgnored(FColliderProxy& Proxy, Collider2D& Other, bool bIgnore) {
+    std::erase_if(Proxy.Ignored, [&](const Ref<Collider2D>& Each) { return !Each || Each.Get() == &Other; });
+    if (bIgnore) {
+        Proxy.Ignored.emplace_back(&Other);
+    }
+}
+
+}  // namespace
+
+void FColliderProxy::OnTransformChanged() {
+    World->InvalidateShape(*this);
+}
+
+template <class TVisit>
+void PhysicsWorld::ForEachLayer(LayerMask Mask, TVisit Visit) {
+    for (LayerMask Left = Mask & m_UsedLayers; Left != 0; Left &= Left - 1) {
+        Visit(m_Layers[std::countr_zero(Left)]);
+    }
+}
+
+template <class TVisit>
+void PhysicsWorld::Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
+    struct FCallback {
+        const b2DynamicTree& Tree;
+        const b2AABB& Bounds;
+        TVisit& Visit;
+
+        bool QueryCallback(int Node) const {
+            FColliderProxy& Found = *static_cast<FColliderProxy*>(Tree.GetUserData(Node));
+            if (b2TestOverlap(Found.Reach, Bounds)) {
+                Visit(Found);
+            }
+            return true;
+        }
+    };
+    ForEachLayer(Mask, [&](const FLayer& Layer) {
+        const FCallback Callback{Layer.Tree, Bounds, Visit};
+        Layer.Tree.Query(&Callback, Bounds);
+    });
+}
+
+void PhysicsWorld::Add(FColliderProxy& Proxy) {
+    Proxy.World = this;
+    Proxy.Layer = Clamp(Proxy.Owner.GetObject().GetLayer(), 0, Layers::Count - 1);
+    m_UsedLayers |= Layers::MaskOf(Proxy.Layer);
+    Proxy.Owner.GetTransform().AddObserver(Proxy);
+    InvalidateShape(Proxy);
+}
+
+void PhysicsWorld::Remove(FColliderProxy& Proxy) {
+    FLayer& Layer = m_Layers[Proxy.Layer];
+    Proxy.World = nullptr;
+    Proxy.Owner.GetTransform().RemoveObserver(Proxy);
+    if (std::exchange(Proxy.bShapeStale, false)) {
+        std::erase(Layer.Stale, &Proxy);
+    }
+    if (std::exchange(Proxy.bSearchPending, false)) {
+        std::erase(m_PendingSearches, &Proxy);
+    }
+    if (Proxy.TreeNode != b2_nullNode) {
+        Layer.Tree.DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+    }
+    if (!Proxy.Partners.empty()) {
+        m_Contacts.Drop([&](const FColliderProxy& A, const FColliderProxy& B) { return &A == &Proxy || &B == &Proxy; });
+    }
+}
+
+void PhysicsWorld::InvalidateShape(FColliderProxy& Proxy) {
+    if (!std::exchange(Proxy.bShapeStale, true)) {
+        m_Layers[Proxy.Layer].Stale.push_back(&Proxy);
+    }
+}
+
+std::optional<FRaycastHit2D> PhysicsWorld::Raycast(Vec2 Origin, Vec2 Direction, float Distance, LayerMask Mask) {
+    RefreshShapes(Mask);
+    const Vec2 End = Origin + Direction * std::min(Distance, std::numeric_limits<float>::max());
+    std::optional<FRaycastHit2D> Nearest;
+    Query(MakeBounds(glm::min(Origin, End), glm::max(Origin, End)), Mask, [&](const FColliderProxy& Proxy) {
+        const std::optional<FRaycastHit2D> Hit = Proxy.Shape.Raycast(Origin, Direction);
+        if (Hit && Hit->Distance <= Distance && (!Nearest || Hit->Distance < Nearest->Distance)) {
+            Nearest = Hit;
+            Nearest->Collider = &Proxy.Owner;
+        }
+    });
+    return Nearest;
+}
+
+std::vector<Collider2D*> PhysicsWorld::Overlap(const FShape2D& Shape, LayerMask Mask) {
+    RefreshShapes(Mask);
+    std::vector<Collider2D*> Found;
+    Query(GetBounds(Shape), Mask, [&](const FColliderProxy& Proxy) {
+        if (Shape.Overlaps(Proxy.Shape)) {
+            Found.push_back(&Proxy.Owner);
+        }
+    });
+    return Found;
+}
+
+void PhysicsWorld::IgnoreCollision(Collider2D& A, Collider2D& B, bool bIgnore) {
+    if (Ignores(*A.m_Proxy, B) == bIgnore) {
+        return;
+    }
+    SetIgnored(*A.m_Proxy, B, bIgnore);
+    SetIgnored(*B.m_Proxy, A, bIgnore);
+    if (bIgnore) {
+        DropForbiddenPairs();
+    } else if (A.m_Proxy->World) {
+        RequestSearch(*A.m_Proxy);
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int LayerA, int LayerB, bool bIgnore) {
+    for (const auto& [Layer, Other] : {std::pair(LayerA, LayerB), std::pair(LayerB, LayerA)}) {
+        LayerMask& Ignored = m_Layers.at(Layer).Ignored;
+        Ignored = bIgnore ? Ignored | Layers::MaskOf(Other) : Ignored & ~Layers::MaskOf(Other);
+    }
+    if (bIgnore) {
+        DropForbiddenPairs();
+        return;
+    }
+    const Vec2 Far(std::numeric_limits<float>::max());
+    Query(MakeBounds(-Far, Far), Layers::MaskOf(LayerA), [this](FColliderProxy& Proxy) { RequestSearch(Proxy); });
+}
+
+void PhysicsWorld::Tick() {
+    RefreshShapes(Layers::All);
+    for (FColliderProxy* Proxy : m_PendingSearches) {
+        SearchPartners(*Proxy);
+    }
+    m_PendingSearches.clear();
+    m_Contacts.Step();
+}
+
+void PhysicsWorld::RefreshShapes(LayerMask Mask) {
+    ForEachLayer(Mask, [this](FLayer& Layer) {
+        for (FColliderProxy* Proxy : Layer.Stale) {
+            RefreshShape(*Proxy, Layer.Tree);
+        }
+        Layer.Stale.clear();
+    });
+}
+
+void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, b2DynamicTree& Tree) {
+    Proxy.bShapeStale = false;
+    Proxy.Shape = Proxy.Owner.ComputeShape();
+    const b2AABB Bounds = GetBounds(Proxy.Shape);
+    if (Proxy.TreeNode == b2_nullNode) {
+        Proxy.Body = Proxy.Owner.GetComponentInParent<Rigidbody2D>();
+        Proxy.Reach = Bounds;
+        Proxy.TreeNode = Tree.CreateProxy(Proxy.Reach, &Proxy);
+        RequestSearch(Proxy);
+    } else if (!Proxy.Reach.Contains(Bounds)) {
+        Proxy.Reach = GetBounds(Proxy.Shape, RoomToMove);
+        Tree.MoveProxy(Proxy.TreeNode, Proxy.Reach, b2Vec2_zero);
+        RequestSearch(Proxy);
+    }
+}
+
+void PhysicsWorld::RequestSearch(FColliderProxy& Proxy) {
+    if (!std::exchange(Proxy.bSearchPending, true)) {
+        m_PendingSearches.push_back(&Proxy);
+    }
+}
+
+void PhysicsWorld::SearchPartners(FColliderProxy& Proxy) {
+    Proxy.bSearchPending = false;
+    ++m_SearchStamp;
+    for (FColliderProxy* Partner : Proxy.Partners) {
+        Partner->SearchStamp = m_SearchStamp;
+    }
+    Query(Proxy.Reach, ~m_Layers[Proxy.Layer].Ignored, [&](FColliderProxy& Other) {
+        if (Other.SearchStamp != m_SearchStamp && CanTouch(Proxy, Other)) {
+            m_Contacts.Watch(Proxy, Other);
+        }
+    });
+}
+
+bool PhysicsWorld::CanTouch(const FColliderProxy& A, const FColliderProxy& B) const {
+    // Equal bodies also cover a collider against itself and scenery against scenery.
+    return A.Body != B.Body && !(m_Layers[A.Layer].Ignored & Layers::MaskOf(B.Layer)) && !Ignores(A, B.Owner);
+}
+
+void PhysicsWorld::DropForbiddenPairs() {
+    m_Contacts.Drop([this](const FColliderProxy& A, const FColliderProxy& B) { return !CanTouch(A, B); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/ContactDispatcher.h"
+#include "engine/physics/Physics2D.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+
+// The enabled 2D colliders of a run, in one Box2D tree per layer. Shapes are brought up to date only when they have
+// changed and something asks, so colliders at rest cost nothing. Private to engine/physics: see Physics2D.
+class PhysicsWorld final : public Service {
+public:
+    PhysicsWorld() : Service(EFramePhase::Physics) {}
+    static PhysicsWorld& Get() { return Services::Get<PhysicsWorld>(); }
+
+    void Add(FColliderProxy& Proxy);
+    void Remove(FColliderProxy& Proxy);
+    void InvalidateShape(FColliderProxy& Proxy);
+
+    // Direction has length 1.
+    std::optional<FRaycastHit2D> Raycast(Vec2 Origin, Vec2 Direction, float Distance, LayerMask Mask);
+    std::vector<Collider2D*> Overlap(const FShape2D& Shape, LayerMask Mask);
+
+    void IgnoreCollision(Collider2D& A, Collider2D& B, bool bIgnore);
+    void IgnoreLayerCollision(int LayerA, int LayerB, bool bIgnore);
+
+private:
+    struct FLayer {
+        b2DynamicTree Tree;
+        std::vector<FColliderProxy*> Stale;
+        LayerMask Ignored = 0;
+    };
+
+    void Tick() override;
+
+    template <class TVisit>
+    void ForEachLayer(LayerMask Mask, TVisit Visit);
+    // Visits the colliders of those layers whose reach overlaps Bounds.
+    template <class TVisit>
+    void Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit);
+
+    void RefreshShapes(LayerMask Mask);
+    void RefreshShape(FColliderProxy& Proxy, b2DynamicTree& Tree);
+    void RequestSearch(FColliderProxy& Proxy);
+    void SearchPartners(FColliderProxy& Proxy);
+    bool CanTouch(const FColliderProxy& A, const FColliderProxy& B) const;
+    void DropForbiddenPairs();
+
+    std::array<FLayer, Layers::Count> m_Layers;
+    LayerMask m_UsedLayers = 0;
+    std::vector<FColliderProxy*> m_PendingSearches;
+    std::uint64_t m_SearchStamp = 0;
+    ContactDispatcher m_Contacts;
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/physics/Physics2D.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace Engine {
+
+// A collider's shape in world space: a circle (only a radius), a box (only a half size), or, by default, nothing.
+struct FShape2D {
+    Vec2 Center{0};
+    // The box's own x axis, of length 1.
+    Vec2 Axis{1, 0};
+    Vec2 HalfSize{0};
+    float Radius = 0;
+
+    // Both give the empty shape when the result would have no area or not be finite.
+    static FShape2D Circle(Vec2 Center, float Radius);
+    static FShape2D Box(Vec2 Center, Vec2 Axis, Vec2 HalfSize);
+
+    bool IsCircle() const { return Radius > 0; }
+    bool IsEmpty() const { return Radius == 0 && HalfSize.x == 0; }
+    // Half the size of the axis-aligned box around it.
+    Vec2 GetExtents() const { return {GetExtentAlong({1, 0}), GetExtentAlong({0, 1})}; }
+
+    // Shapes that only just touch overlap.
+    bool Overlaps(const FShape2D& Other) const {
+        if (IsCircle()) {
+            return Other.OverlapsCircle(*this);
+        }
+        return Other.IsCircle() ? OverlapsCircle(Other) : OverlapsBox(Other);
+    }
+
+    // Direction has length 1. The hit's collider is left for the caller to fill in.
+    std::optional<FRaycastHit2D> Raycast(Vec2 Origin, Vec2 Direction) const;
+
+private:
+    template <class TVector>
+    TVector ToLocal(const TVector& V) const {
+        return {V.x * Axis.x + V.y * Axis.y, V.y * Axis.x - V.x * Axis.y};
+    }
+    Vec2 GetAxisY() const { return {-Axis.y, Axis.x}; }
+
+    float GetExtentAlong(Vec2 Direction) const {
+        const Vec2 Local = ToLocal(Direction);
+        return std::abs(Local.x) * HalfSize.x + std::abs(Local.y) * HalfSize.y + Radius;
+    }
+
+    bool OverlapsCircle(const FShape2D& Circle) const {
+        const Vec2 Local = ToLocal(Circle.Center - Center);
+        const Vec2 Gap(std::max(std::abs(Local.x), HalfSize.x) - HalfSize.x,
+                       std::max(std::abs(Local.y), HalfSize.y) - HalfSize.y);
+        const float Reach = Radius + Circle.Radius;
+        return SqrLength(Gap) <= Reach * Reach && !IsEmpty();
+    }
+    bool OverlapsBox(const FShape2D& Other) const;
+};
+
+}  // namespace Engine

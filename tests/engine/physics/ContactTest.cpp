@@ -1,0 +1,234 @@
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+#include <set>
+
+namespace Engine {
+namespace {
+
+// Spells out what it hears: E, S and X for collision enter, stay and exit; e, s and x for triggers.
+class Recorder final : public Behaviour {
+public:
+    std::string Heard;
+    std::multiset<Collider2D*> Touching;
+    std::function<void()> OnEnter = [] {};
+
+protected:
+    void OnCollisionEnter2D(const Collision2D& Collision) override { Enter('E', Collision.Other); }
+    void OnCollisionStay2D(const Collision2D&) override { Heard += 'S'; }
+    void OnCollisionExit2D(const Collision2D& Collision) override { Exit('X', Collision.Other); }
+    void OnTriggerEnter2D(Collider2D& Other) override { Enter('e', Other); }
+    void OnTriggerStay2D(Collider2D&) override { Heard += 's'; }
+    void OnTriggerExit2D(Collider2D& Other) override { Exit('x', Other); }
+
+private:
+    void Enter(char Letter, Collider2D& Other) {
+        Heard += Letter;
+        Touching.insert(&Other);
+        OnEnter();
+    }
+    void Exit(char Letter, Collider2D& Other) {
+        Heard += Letter;
+        Touching.extract(&Other);
+    }
+};
+
+enum class EKind { Hero, Prop, PickUp, Sight };
+
+struct FActor {
+    Collider2D& Collider;
+    Recorder& Ears;
+};
+
+struct Contacts : PhysicsFixture {
+    static FActor Spawn(EKind Kind, const FPose& Pose = {}, std::string_view Layer = "Default") {
+        Collider2D& Collider = Kind == EKind::Prop ? static_cast<Collider2D&>(Place<BoxCollider2D>(Pose, Layer))
+                                                   : Place<CircleCollider2D>(Pose, Layer);
+        Collider.bIsTrigger = Kind == EKind::PickUp || Kind == EKind::Sight;
+        if (Kind == EKind::Hero || Kind == EKind::Sight) {
+            Collider.GetObject().AddComponent<Rigidbody2D>();
+        }
+        return {Collider, Collider.GetObject().AddComponent<Recorder>()};
+    }
+
+    void FixedSteps(int Count = 1) { Step(Count, Time::FixedDeltaTime); }
+};
+
+TEST_F(Contacts, EachPairingReportsEnterStaysAndExitToBothSides) {
+    using enum EKind;
+    struct Case {
+        EKind Mover, Other;
+        std::string Expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{{Hero, Prop, "ESSX"},
+                                                     {Prop, Hero, "ESSX"},
+                                                     {Hero, Hero, "ESSX"},
+                                                     {Hero, PickUp, "essx"},
+                                                     {Sight, Hero, "essx"},
+                                                     {Sight, Prop, "essx"},
+                                                     {Sight, PickUp, "essx"},
+                                                     {Prop, Prop, ""},
+                                                     {PickUp, Prop, ""}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.Mover) << " meets " << static_cast<int>(c.Other));
+        Restart();
+        const FActor Mover = Spawn(c.Mover, {{-10, 0}});
+        const FActor Other = Spawn(c.Other);
+        for (const float X : {-10.f, -1.1f, -0.9f, 0.f, 0.9f, 1.1f, 10.f}) {
+            MoveTo(Mover.Collider, {X, 0});
+            FixedSteps();
+        }
+        EXPECT_EQ(Mover.Ears.Heard, c.Expected);
+        EXPECT_EQ(Other.Ears.Heard, c.Expected);
+    }
+}
+
+TEST_F(Contacts, EveryWayOfLeavingSendsOneExit) {
+    struct Case {
+        const char* Name;
+        void (*Leave)(Collider2D& Prop, Collider2D& Hero);
+        std::string AtOnce;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"disable", [](Collider2D&Prop, Collider2D&) { Prop.SetEnabled(false); }, "EX"},
+             {"deactivate", [](Collider2D&Prop, Collider2D&) { Prop.GetObject().SetActive(false); }, "EX"},
+             {"destroy", [](Collider2D&Prop, Collider2D&) { Object::DestroyImmediate(&Prop.GetObject()); }, "EX"},
+             {"ignore", [](Collider2D&Prop, Collider2D&Hero) { Physics2D::IgnoreCollision(Prop, Hero); }, "EX"},
+             {"ignore layers", [](Collider2D&, Collider2D&) { Physics2D::IgnoreLayerCollision(0, 0); }, "EX"},
+             {"offset",
+              [](Collider2D&Prop, Collider2D&) {
+                  Prop.SetOffset({5, 0});
+              },
+              "E"},
+             {"zero scale", [](Collider2D&Prop, Collider2D&) { Prop.GetTransform().SetLocalScale(Vec3(0)); }, "E"}}) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        const FActor Hero = Spawn(EKind::Hero);
+        const FActor Prop = Spawn(EKind::Prop);
+        FixedSteps();
+        c.Leave(Prop.Collider, Hero.Collider);
+        EXPECT_EQ(Hero.Ears.Heard, c.AtOnce);
+        FixedSteps(3);
+        EXPECT_EQ(Hero.Ears.Heard, "EX");
+    }
+}
+
+TEST_F(Contacts, BothSidesHearTheEnterBeforeTheExitThatAHandlerCauses) {
+    for (const int Quitter : {0, 1}) {
+        Restart();
+        const FActor Heroes[] = {Spawn(EKind::Hero), Spawn(EKind::Hero)};
+        Heroes[Quitter].Ears.OnEnter = [&] { Heroes[Quitter].Collider.SetEnabled(false); };
+        FixedSteps(2);
+        EXPECT_EQ(Heroes[0].Ears.Heard, "EX");
+        EXPECT_EQ(Heroes[1].Ears.Heard, "EX");
+    }
+}
+
+TEST_F(Contacts, APickUpThatRespawnsInItsOwnCallbackIsTakenOnceAndWorksAtItsNewPlace) {
+    const FActor PickUp = Spawn(EKind::PickUp);
+    const FActor First = Spawn(EKind::Hero, {{-0.8f, 0}});
+    const FActor Second = Spawn(EKind::Hero, {{0.8f, 0}});
+    const FActor Distant = Spawn(EKind::Hero, {{30, 0}});
+    PickUp.Ears.OnEnter = [&] {
+        PickUp.Collider.GetObject().SetActive(false);
+        MoveTo(PickUp.Collider, {30, 0});
+        PickUp.Collider.GetObject().SetActive(true);
+        PickUp.Collider.GetTransform().SetLocalScale(Vec3(0));
+    };
+    FixedSteps(3);
+    EXPECT_EQ(First.Ears.Heard + Second.Ears.Heard, "ex");
+    EXPECT_EQ(Distant.Ears.Heard, "");
+
+    PickUp.Collider.GetTransform().SetLocalScale(Vec3(1));
+    FixedSteps();
+    EXPECT_EQ(Distant.Ears.Heard, "ex");
+}
+
+TEST_F(Contacts, AHandlerMayDestroyTheOtherSide) {
+    const FActor Hero = Spawn(EKind::Hero);
+    const FActor Prop = Spawn(EKind::Prop);
+    Hero.Ears.OnEnter = [&] { Object::DestroyImmediate(&Prop.Collider.GetObject()); };
+    FixedSteps(3);
+    EXPECT_EQ(Hero.Ears.Heard, "EX");
+}
+
+TEST_F(Contacts, AnIgnoredPairStaysIgnoredThroughDisablingUntilItIsAllowedAgain) {
+    const FActor Hero = Spawn(EKind::Hero);
+    const FActor Sight = Spawn(EKind::Sight);
+    Physics2D::IgnoreCollision(Hero.Collider, Sight.Collider);
+    for (const bool bEnabled : {true, false, true}) {
+        Hero.Collider.SetEnabled(bEnabled);
+        FixedSteps();
+    }
+    EXPECT_EQ(Sight.Ears.Heard, "");
+
+    Physics2D::IgnoreCollision(Sight.Collider, Hero.Collider, false);
+    FixedSteps();
+    EXPECT_EQ(Sight.Ears.Heard, "e");
+}
+
+TEST_F(Contacts, TheLayerMatrixFiltersOnlyItsOwnPairs) {
+    const int HeroLayer = Layers::NameToLayer("Hero");
+    const int GhostLayer = Layers::NameToLayer("Ghost");
+    Physics2D::IgnoreLayerCollision(GhostLayer, HeroLayer);
+    Spawn(EKind::Hero, {}, "Hero");
+    const FActor Ghost = Spawn(EKind::Prop, {}, "Ghost");
+    const FActor Wall = Spawn(EKind::Prop, {}, "Wall");
+    FixedSteps();
+    Physics2D::IgnoreLayerCollision(HeroLayer, GhostLayer, false);
+    FixedSteps();
+    EXPECT_EQ(Ghost.Ears.Heard, "E");
+    EXPECT_EQ(Wall.Ears.Heard, "ES");
+}
+
+TEST_F(Contacts, AChildColliderMovesWithItsBodyAndNeverTouchesIt) {
+    const FActor Hero = Spawn(EKind::Hero);
+    const FActor Child = Spawn(EKind::PickUp);
+    Child.Collider.GetTransform().SetParent(&Hero.Collider.GetTransform());
+    const FActor Prop = Spawn(EKind::Prop, {{20, 0}});
+    FixedSteps();
+    MoveTo(Hero.Collider, {20, 0});
+    FixedSteps();
+    EXPECT_THAT(Child.Ears.Touching, testing::ElementsAre(&Prop.Collider));
+}
+
+TEST_F(Contacts, BoxesTouchByTheirTurnedShapesNotTheirBounds) {
+    const FActor Fixed = Spawn(EKind::Prop, {{0, 0}, {2, 2}, 45});
+    const FActor Mover = Spawn(EKind::Prop, {{1.3f, 1.3f}});
+    Mover.Collider.GetObject().AddComponent<Rigidbody2D>();
+    FixedSteps();
+    EXPECT_EQ(Fixed.Ears.Heard, "");
+    MoveTo(Mover.Collider, {1.1f, 1.1f});
+    FixedSteps();
+    EXPECT_EQ(Fixed.Ears.Heard, "E");
+}
+
+TEST_F(Contacts, EntersAndExitsKeepTrackOfACrowdThatWandersGrowsAndBlinks) {
+    const auto Anywhere = [] { return Random::InsideUnitCircle() * 15.f; };
+    std::vector<FActor> Actors;
+    for (int Index = 0; Index < 60; ++Index) {
+        Actors.push_back(
+            Spawn(static_cast<EKind>(Index % 4), {Anywhere(), Vec2(Random::Range(1.f, 6.f)), Index * 7.f}));
+    }
+    for (int Round = 0; Round < 150; ++Round) {
+        for (const FActor& Each : Actors) {
+            MoveTo(Each.Collider, Vec2(Each.Collider.GetTransform().GetPosition()) + Random::InsideUnitCircle());
+        }
+        Actors[Random::Range(0, 60)].Collider.SetEnabled(Round % 3 != 0);
+        Actors[Random::Range(0, 60)].Collider.GetTransform().SetLocalScale(Vec3(Random::Range(0.5f, 9.f)));
+        FixedSteps();
+
+        for (const FActor& Each : Actors) {
+            if (!Each.Collider.GetComponent<Rigidbody2D>()) {
+                continue;
+            }
+            const Transform& Place = Each.Collider.GetTransform();
+            std::vector<Collider2D*> Expected = Physics2D::OverlapCircle(Place.GetPosition(), Place.GetScale().x / 2);
+            std::erase_if(Expected, [&](auto* Found) { return Found == &Each.Collider || !Each.Collider.IsEnabled(); });
+            ASSERT_EQ(Each.Ears.Touching, std::multiset(Expected.begin(), Expected.end())) << "round " << Round;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,127 @@
+#include "engine/core/Random.h"
+#include "engine/physics/Collider3D.h"
+#include "engine/physics/Physics3D.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+#include <limits>
+
+namespace Engine {
+namespace {
+
+using Queries = PhysicsFixture;
+constexpr float Endless = std::numeric_limits<float>::infinity();
+
+TEST_F(Queries, RaysHitFacesAndCornersButNotFromInside) {
+    Place<BoxCollider2D>({{10, 0}, {4, 2}});
+    Place<CircleCollider2D>({{0, 20}, {1, 4}});
+    struct Case {
+        const char* Name;
+        Vec2 Origin, Direction;
+        float Distance;
+        std::optional<Vec2> Point;
+        Vec2 Normal{0};
+    };
+    for (const Case& c : std::initializer_list<Case>{{"left face", {0, 0}, {5, 0}, 9, Vec2(8, 0), {-1, 0}},
+                                                     {"top face", {9, 5}, {0, -1}, Endless, Vec2(9, 1), {0, 1}},
+                                                     {"corner", {14, 3}, {-1, -1}, 9, Vec2(12, 1), {1, 0}},
+                                                     {"exact reach", {0, 0}, {1, 0}, 8, Vec2(8, 0), {-1, 0}},
+                                                     {"on the face, inwards", {8, 0}, {1, 0}, 1, Vec2(8, 0), {-1, 0}},
+                                                     {"on the face, outwards", {8, 0}, {-1, 0}, 1},
+                                                     {"too short", {0, 0}, {5, 0}, 7.9f},
+                                                     {"alongside", {0, 1.01f}, {1, 0}, 20},
+                                                     {"past the corner", {7, 0.1f}, {1, 1}, 9},
+                                                     {"inside the box", {10, 0}, {1, 0}, 9},
+                                                     {"no direction", {7.9f, 0}, {0, 0}, 9},
+                                                     {"circle", {0, 10}, {0, 1}, 9, Vec2(0, 18), {0, -1}},
+                                                     {"inside the circle", {0, 19}, {0, 1}, 9}}) {
+        SCOPED_TRACE(c.Name);
+        const auto Hit = Physics2D::Raycast(c.Origin, c.Direction, c.Distance);
+        ASSERT_EQ(Hit.has_value(), c.Point.has_value());
+        if (Hit) {
+            EXPECT_LT(glm::distance(Hit->Point, *c.Point), 1e-6f);
+            EXPECT_EQ(Hit->Normal, c.Normal);
+            EXPECT_FLOAT_EQ(Hit->Distance, glm::distance(c.Origin, *c.Point));
+        }
+    }
+}
+
+TEST_F(Queries, ARayFindsTheNearestColliderOfItsMaskAsThingsStandNow) {
+    Collider2D& Hero = Place<CircleCollider2D>({{2, 0}}, "Hero");
+    Collider2D& Far = Place<BoxCollider2D>({{8, 0}}, "Breakable");
+    Collider2D& Near = Place<BoxCollider2D>({{5, 0}}, "Breakable");
+    const auto Cast = [](LayerMask Mask = Layers::GetMask({"Breakable"})) {
+        return Physics2D::Raycast({0, 0}, {1, 0}, 20, Mask).value_or(FRaycastHit2D{}).Collider;
+    };
+    EXPECT_EQ(Cast(Layers::All), &Hero);
+    EXPECT_EQ(Cast(), &Near);
+    MoveTo(Near, {12, 0});
+    EXPECT_EQ(Cast(), &Far);
+    Far.SetEnabled(false);
+    EXPECT_EQ(Cast(), &Near);
+    Near.GetTransform().SetLocalScale({1, 0, 1});
+    EXPECT_EQ(Cast(), nullptr);
+}
+
+TEST_F(Queries, HitsLieOnTheLocalFacesOfTurnedAndScaledBoxesFarFromTheOrigin) {
+    for (int Round = 0; Round < 500; ++Round) {
+        const Vec2 Center(Random::Range(-75.f, -65.f), Random::Range(40.f, 50.f));
+        const Vec2 Scale(Random::Range(0.4f, 15.f), Random::Range(0.4f, 15.f));
+        Collider2D& Box = Place<BoxCollider2D>({Center, Scale, Random::Range(0.f, 360.f)});
+        const Vec2 Origin = Center + Normalized(Random::InsideUnitCircle()) * 12.f;
+        const Vec2 Aim = Box.GetTransform().TransformPoint(Vec3(Random::InsideUnitCircle() * 0.5f, 0));
+
+        const auto Hit = Physics2D::Raycast(Origin, Aim - Origin, 30);
+        ASSERT_TRUE(Hit);
+        const Vec3 Local = Box.GetTransform().InverseTransformPoint(Vec3(Hit->Point, 0));
+        ASSERT_NEAR(std::max(std::abs(Local.x), std::abs(Local.y)), 0.5f, 5e-5f);
+        Box.SetEnabled(false);
+    }
+}
+
+TEST_F(Queries, OverlapCircleFollowsSizeOffsetRotationAndMask) {
+    auto& Box = Place<BoxCollider2D>({{0, 0}, {2, 1}, 90}, "Breakable");
+    Box.SetSize({2, 1});
+    Box.SetOffset({3, 0});  // covers x -0.5 to 0.5, y 4 to 8
+    auto& Circle = Place<CircleCollider2D>({{5, 6}}, "Hero");
+    Circle.SetRadius(2);
+
+    using testing::UnorderedElementsAre;
+    EXPECT_THAT(Physics2D::OverlapCircle({1.75f, 6}, 1.3f), UnorderedElementsAre(&Box, &Circle));
+    EXPECT_THAT(Physics2D::OverlapCircle({1.75f, 6}, 1.2f), UnorderedElementsAre());
+    EXPECT_THAT(Physics2D::OverlapCircle({1.75f, 6}, 1.3f, Layers::GetMask({"Hero"})), UnorderedElementsAre(&Circle));
+    EXPECT_THAT(Physics2D::OverlapCircle({-1.5f, 9}, 1.45f), UnorderedElementsAre(&Box));
+    EXPECT_THAT(Physics2D::OverlapCircle({-1.5f, 9}, 1.35f), UnorderedElementsAre());
+}
+
+TEST_F(Queries, LayersKeepTheirNumbersAndRunOutWithAnError) {
+    for (int Layer = 1; Layer < Layers::Count; ++Layer) {
+        EXPECT_EQ(Layers::NameToLayer(std::to_string(Layer)), Layer);
+    }
+    EXPECT_EQ(Layers::GetMask({"Default", "3", "31"}), 0x80000009u);
+    EXPECT_EQ(Layers::NameToLayer("One too many"), 0);
+    EXPECT_EQ(GetErrors().size(), 1u);
+}
+
+TEST_F(Queries, A3DRayPicksTheNearestEnabledSolid) {
+    auto& Sphere = Place<SphereCollider3D>({{0, 0}});
+    Sphere.GetTransform().SetLocalScale(Vec3(4));
+    auto& Box = Place<BoxCollider3D>({{0, 0}, {10, 1}, 90});
+    Box.Center = {0, 0, 5};
+    struct Case {
+        Vec3 Origin;
+        Collider3D* Expected;
+        float Distance = 0;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{0, 0, -10}, &Sphere, 8}, {{0, 4, -10}, &Box, 14.5f}, {{4, 0, -10}, nullptr}, {{0, 0, 0}, &Box, 4.5f}}) {
+        const FRaycastHit3D Hit = Physics3D::Raycast(c.Origin, {0, 0, 3}).value_or(FRaycastHit3D{});
+        EXPECT_EQ(Hit.Collider, c.Expected);
+        EXPECT_NEAR(Hit.Distance, c.Distance, 1e-4f);
+    }
+    Box.SetEnabled(false);
+    Sphere.GetTransform().SetLocalScale(Vec3(0));
+    EXPECT_FALSE(Physics3D::Raycast({0, 0, -10}, {0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace Engine
