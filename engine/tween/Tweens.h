@@ -9,11 +9,11 @@ namespace Engine {
 
 class CanvasGroup;
 class Component;
+class Graphic;
 class Image;
 class RectTransform;
 class ScrollRect;
 class Slider;
-class Text;
 class Transform;
 
 enum class ERotateMode {
@@ -47,8 +47,7 @@ Tween LocalPath(Transform& Target, std::span<const Vec3> Waypoints, float Durati
                 int Subdivisions = DefaultSubdivisions);
 
 Tween AnchoredMove(RectTransform& Target, Vec2 To, float Duration);
-Tween Fade(Image& Target, float ToAlpha, float Duration);
-Tween Fade(Text& Target, float ToAlpha, float Duration);
+Tween Fade(Graphic& Target, float ToAlpha, float Duration);
 Tween Fade(CanvasGroup& Target, float ToAlpha, float Duration);
 Tween Fill(Image& Target, float To, float Duration);
 Tween SliderValue(Slider& Target, float To, float Duration);

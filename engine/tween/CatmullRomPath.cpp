@@ -1,0 +1,51 @@
+#include "engine/tween/CatmullRomPath.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions)
+    : m_Subdivisions(std::max(1, Subdivisions)) {
+    const Vec3& First = Waypoints.front();
+    const Vec3& Last = Waypoints.back();
+    const std::size_t Inwards = Waypoints.size() > 1 ? 1 : 0;
+    const Vec3& Second = Waypoints[Inwards];
+    const Vec3& Penultimate = Waypoints[Waypoints.size() - 1 - Inwards];
+    const bool bClosed = First == Last;
+
+    m_Points.reserve(Waypoints.size() + 2);
+    m_Points.push_back(bClosed ? Penultimate : 2.f * First - Second);
+    m_Points.insert(m_Points.end(), Waypoints.begin(), Waypoints.end());
+    m_Points.push_back(bClosed ? Second : 2.f * Last - Penultimate);
+
+    m_Distances.resize(GetSegmentCount() * m_Subdivisions + 1);
+    Vec3 Previous = First;
+    for (std::size_t Index = 1; Index < m_Distances.size(); ++Index) {
+        const Vec3 Point = Evaluate(static_cast<float>(Index) / m_Subdivisions);
+        m_Distances[Index] = m_Distances[Index - 1] + glm::distance(Previous, Point);
+        Previous = Point;
+    }
+}
+
+Vec3 CatmullRomPath::GetPoint(float Share) const {
+    const float Distance = Clamp01(Share) * m_Distances.back();
+    const auto After = std::ranges::upper_bound(m_Distances, Distance);
+    if (After == m_Distances.end()) {
+        return m_Points[m_Points.size() - 2];
+    }
+    const auto Before = After - 1;
+    const float Piece = (Before - m_Distances.begin()) + (Distance - *Before) / (*After - *Before);
+    return Evaluate(Piece / m_Subdivisions);
+}
+
+Vec3 CatmullRomPath::Evaluate(float Position) const {
+    const int Segment = std::min(static_cast<int>(Position), GetSegmentCount() - 1);
+    const float T = Position - Segment;
+    const Vec3* P = &m_Points[Segment];
+    const Vec3 Linear = P[2] - P[0];
+    const Vec3 Square = 2.f * P[0] - 5.f * P[1] + 4.f * P[2] - P[3];
+    const Vec3 Cube = 3.f * (P[1] - P[2]) + P[3] - P[0];
+    return P[1] + 0.5f * T * (Linear + T * (Square + T * Cube));
+}
+
+}  // namespace Engine

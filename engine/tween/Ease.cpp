@@ -1,0 +1,85 @@
+#include "engine/tween/Ease.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+namespace {
+
+// Both follow the order of EEase.
+enum class EFamily { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Back, Elastic, Bounce };
+enum class EForm { In, Out, InOut };
+constexpr int FormCount = 3;
+
+constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float BackOvershoot = 1.70158f;
+constexpr float ElasticPeriod = 0.3f;
+// Each half of an in-out ease covers half the distance, so it is given more swing to look the same.
+constexpr float InOutOvershoot = BackOvershoot * 1.525f;
+constexpr float InOutPeriod = ElasticPeriod * 1.5f;
+
+// A fall and three bounces, each a quarter as high as the one before.
+float OutBounce(float T) {
+    const float X = T * 2.75f;
+    const auto Arc = [X](float Middle, float Apex) { return (X - Middle) * (X - Middle) + Apex; };
+    if (X < 1) {
+        return Arc(0, 0);
+    }
+    if (X < 2) {
+        return Arc(1.5f, 0.75f);
+    }
+    return X < 2.5f ? Arc(2.25f, 0.9375f) : Arc(2.625f, 0.984375f);
+}
+
+float EaseIn(EFamily Family, EForm Form, float T) {
+    switch (Family) {
+        case EFamily::Sine:
+            return 1 - std::cos(T * Pi / 2);
+        case EFamily::Quad:
+            return T * T;
+        case EFamily::Cubic:
+            return T * T * T;
+        case EFamily::Quart:
+            return T * T * T * T;
+        case EFamily::Quint:
+            return T * T * T * T * T;
+        case EFamily::Expo:
+            return std::exp2(10 * (T - 1));
+        case EFamily::Circ:
+            return 1 - std::sqrt(1 - T * T);
+        case EFamily::Back: {
+            const float Overshoot = Form == EForm::InOut ? InOutOvershoot : BackOvershoot;
+            return T * T * ((Overshoot + 1) * T - Overshoot);
+        }
+        case EFamily::Elastic: {
+            const float Period = Form == EForm::InOut ? InOutPeriod : ElasticPeriod;
+            return std::exp2(10 * (T - 1)) * std::cos((T - 1) * 2 * Pi / Period);
+        }
+        case EFamily::Bounce:
+            return 1 - OutBounce(1 - T);
+    }
+    return T;
+}
+
+}  // namespace
+
+float EvaluateEase(EEase Ease, float Progress) {
+    if (Progress <= 0 || Progress >= 1) {
+        return Progress <= 0 ? 0 : 1;
+    }
+    if (Ease == EEase::Linear) {
+        return Progress;
+    }
+    const int Index = static_cast<int>(Ease) - static_cast<int>(EEase::InSine);
+    const auto Family = static_cast<EFamily>(Index / FormCount);
+    const auto Form = static_cast<EForm>(Index % FormCount);
+    if (Form == EForm::In) {
+        return EaseIn(Family, Form, Progress);
+    }
+    if (Form == EForm::Out) {
+        return 1 - EaseIn(Family, Form, 1 - Progress);
+    }
+    return Progress < 0.5f ? EaseIn(Family, Form, 2 * Progress) / 2 : 1 - EaseIn(Family, Form, 2 - 2 * Progress) / 2;
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/assets/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+
+#include <optional>
+
+namespace Engine {
+
+// The timing and callbacks of one tween; a subclass says what it changes. By itself it is a plain timer.
+class TweenTrack {
+public:
+    TweenTrack(const Component& Target, float Duration);
+    virtual ~TweenTrack() = default;
+
+    bool IsActive() const { return m_State == EState::Playing && m_Target.IsAlive(); }
+    // The delay and all the cycles, in seconds; infinite for a tween that loops forever.
+    double GetLength() const;
+
+    // Catches up with the tween's own clock.
+    void Tick();
+    // Plays to a moment, in seconds since the tween was started.
+    void Seek(double Elapsed);
+    // Puts the start value back and lets a completed tween play again.
+    void Rewind();
+    void Kill() { m_State = EState::Killed; }
+    void Complete();
+
+protected:
+    // Killed, or its target is gone: nothing more may be written or called.
+    bool IsCutOff() const { return m_State == EState::Killed || !m_Target.IsAlive(); }
+
+    // The length of one cycle.
+    double m_Duration;
+    EEase m_Ease = DefaultEase;
+
+private:
+    friend class Tween;
+
+    enum class EState { Playing, Completed, Killed };
+
+    // Called once, before the first Apply: the moment to read the start value.
+    virtual void Begin() {}
+    // 0 is the start value and 1 the end value; some eases go beyond both.
+    virtual void Apply(float /*Amount*/) {}
+
+    void SetClock(EClock Clock);
+    void Start();
+    void ApplyAt(double Played);
+    void ApplyInCycle(int Cycle, float Progress);
+    void Notify(const Tween::Callback& Function) const;
+
+    Liveness m_Target;
+    EState m_State = EState::Playing;
+    EClock m_Clock = EClock::Scaled;
+    double m_StartTime = Time::GameTime();
+    double m_TickTime = m_StartTime;
+    float m_Delay = 0;
+    int m_Cycles = 1;
+    int m_Cycle = 0;
+    ELoop m_Loop = ELoop::Restart;
+    bool m_bBegun = false;
+    std::optional<AnimationCurve> m_Curve;
+    Tween::Callback m_OnStart;
+    Tween::Callback m_OnUpdate;
+    Tween::Callback m_OnComplete;
+};
+
+}  // namespace Engine

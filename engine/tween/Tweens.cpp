@@ -1,0 +1,156 @@
+#include "engine/tween/Tweens.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/CatmullRomPath.h"
+#include "engine/tween/ValueTrack.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine::Tweens {
+namespace {
+
+constexpr float FullTurn = 360;
+
+// The same angles, each between -180 and 180.
+Vec3 Wrapped(const Vec3& Degrees) {
+    return {std::remainder(Degrees.x, FullTurn), std::remainder(Degrees.y, FullTurn),
+            std::remainder(Degrees.z, FullTurn)};
+}
+
+// Swings go forwards and backwards in turn, and each is smaller than the one before.
+float PunchOffset(float Amount, int Swings, float Elasticity) {
+    if (Amount <= 0 || Amount >= 1) {
+        return 0;
+    }
+    const float Position = Amount * Swings;
+    const float Wave = std::sin(Position * std::numbers::pi_v<float>) * (1 - std::floor(Position) / Swings);
+    return Wave < 0 ? Wave * Clamp01(Elasticity) : Wave;
+}
+
+Tween LocalMoveOnAxis(Transform& Target, int Axis, float To, float Duration) {
+    const auto Get = [Axis](const Transform& Moved) { return Moved.GetLocalPosition()[Axis]; };
+    return PlayProperty(Target, To, Duration, Get, [Axis](Transform& Moved, float Value) {
+        Vec3 Position = Moved.GetLocalPosition();
+        Position[Axis] = Value;
+        Moved.SetLocalPosition(Position);
+    });
+}
+
+Tween FollowPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions,
+                 void (Transform::*Place)(const Vec3&)) {
+    if (Waypoints.empty()) {
+        return {};
+    }
+    auto Write = [Route = CatmullRomPath(Waypoints, Subdivisions), Place](Transform& Moved, const Vec3&, float Amount) {
+        (Moved.*Place)(Route.GetPoint(Amount));
+    };
+    return PlayValue(Target, Duration, &Transform::GetLocalPosition, std::move(Write));
+}
+
+}  // namespace
+
+Tween Move(Transform& Target, const Vec3& To, float Duration) {
+    return PlayProperty(Target, To, Duration, &Transform::GetPosition, &Transform::SetPosition);
+}
+
+Tween LocalMove(Transform& Target, const Vec3& To, float Duration) {
+    return PlayProperty(Target, To, Duration, &Transform::GetLocalPosition, &Transform::SetLocalPosition);
+}
+
+Tween LocalMoveX(Transform& Target, float To, float Duration) {
+    return LocalMoveOnAxis(Target, 0, To, Duration);
+}
+
+Tween LocalMoveY(Transform& Target, float To, float Duration) {
+    return LocalMoveOnAxis(Target, 1, To, Duration);
+}
+
+Tween Scale(Transform& Target, const Vec3& To, float Duration) {
+    return PlayProperty(Target, To, Duration, &Transform::GetLocalScale, &Transform::SetLocalScale);
+}
+
+Tween Scale(Transform& Target, float To, float Duration) {
+    return Scale(Target, Vec3(To), Duration);
+}
+
+Tween LocalRotate(Transform& Target, const Vec3& ToDegrees, float Duration, ERotateMode Mode) {
+    struct FTurn {
+        Vec3 From;
+        Vec3 By;
+    };
+    const auto Read = [ToDegrees, Mode](const Transform& Turned) {
+        const Vec3 From = Wrapped(Turned.GetLocalEulerAngles());
+        return FTurn{From, Mode == ERotateMode::Shortest ? Wrapped(ToDegrees - From) : ToDegrees - From};
+    };
+    return PlayValue(Target, Duration, Read, [](Transform& Turned, const FTurn& Turn, float Amount) {
+        Turned.SetLocalEulerAngles(Turn.From + Turn.By * Amount);
+    });
+}
+
+Tween PunchScale(Transform& Target, const Vec3& Strength, float Duration, int Vibrato, float Elasticity) {
+    const int Swings = std::max(1, RoundToInt(Vibrato * Duration));
+    return PlayValue(Target, Duration, &Transform::GetLocalScale,
+                     [Strength, Swings, Elasticity](Transform& Punched, const Vec3& Rest, float Amount) {
+                         Punched.SetLocalScale(Rest + Strength * PunchOffset(Amount, Swings, Elasticity));
+                     });
+}
+
+Tween Path(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions) {
+    return FollowPath(Target, Waypoints, Duration, Subdivisions, &Transform::SetPosition);
+}
+
+Tween LocalPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions) {
+    return FollowPath(Target, Waypoints, Duration, Subdivisions, &Transform::SetLocalPosition);
+}
+
+Tween AnchoredMove(RectTransform& Target, Vec2 To, float Duration) {
+    return PlayProperty(Target, To, Duration, &RectTransform::GetAnchoredPosition, &RectTransform::SetAnchoredPosition);
+}
+
+Tween Fade(Graphic& Target, float ToAlpha, float Duration) {
+    const auto Get = [](const Graphic& Faded) { return Faded.Color.A; };
+    return PlayProperty(Target, ToAlpha, Duration, Get, [](Graphic& Faded, float Alpha) { Faded.Color.A = Alpha; });
+}
+
+Tween Fade(CanvasGroup& Target, float ToAlpha, float Duration) {
+    const auto Set = [](CanvasGroup& Faded, float Alpha) { Faded.Alpha = Alpha; };
+    return PlayProperty(Target, ToAlpha, Duration, &CanvasGroup::Alpha, Set);
+}
+
+Tween Fill(Image& Target, float To, float Duration) {
+    return PlayProperty(Target, To, Duration, &Image::GetFillAmount, &Image::SetFillAmount);
+}
+
+Tween SliderValue(Slider& Target, float To, float Duration) {
+    return PlayProperty(Target, To, Duration, &Slider::GetValue, &Slider::SetValue);
+}
+
+Tween ScrollHorizontal(ScrollRect& Target, float ToNormalized, float Duration) {
+    return PlayProperty(Target, ToNormalized, Duration, &ScrollRect::GetHorizontalNormalizedPosition,
+                        &ScrollRect::SetHorizontalNormalizedPosition);
+}
+
+Tween DelayedCall(const Component& Target, float Delay, Tween::Callback Function) {
+    return TweenPlayer::Get().Play(Target, std::make_shared<TweenTrack>(Target, Delay)).OnComplete(std::move(Function));
+}
+
+void Kill(const Component* Target) {
+    if (Target) {
+        TweenPlayer::Get().EndAll(*Target, &TweenTrack::Kill);
+    }
+}
+
+void Complete(const Component* Target) {
+    if (Target) {
+        TweenPlayer::Get().EndAll(*Target, &TweenTrack::Complete);
+    }
+}
+
+}  // namespace Engine::Tweens
