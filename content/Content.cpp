@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/heroes/HeroLooks.h"
 #include "content/modes/ModeTemplates.h"
 #include "content/props/BoostPickUps.h"
 #include "content/props/LifeBar.h"
@@ -11,6 +12,7 @@ void Register() {
     RegisterBoostPickUps();
     RegisterLifeBar();
     RegisterScenes();
+    RegisterHeroLooks();
     RegisterModeTemplates();
 }
 

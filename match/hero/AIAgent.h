@@ -15,6 +15,8 @@ public:
     Engine::Ref<Engine::NavAgent> AIPathComponent;
     float BaseRadius = 0;
 
+    void SetMaxSpeed(float Speed);
+
 protected:
     void Awake() override;
 };

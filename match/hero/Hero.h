@@ -33,6 +33,8 @@ class HeroVisuals;
 class Hero final : public Engine::Behaviour {
 public:
     static constexpr int PlayerID = 0;
+    // Of the contact circle, at size 1.
+    static constexpr float BaseRadius = 0.4f;
 
     Hero();
     ~Hero() override;
@@ -87,6 +89,7 @@ public:
     void OnHelperOff();
 
     // A negative amount takes power back. Unless bAddRaw, AllHP is hit points and is converted first.
+    // A hero that has not begun play gains nothing.
     void AddPower(int AllHP, bool bAddRaw);
     void DoubleSize();
     void UpdateHeroSize();
@@ -105,9 +108,8 @@ protected:
     void OnCollisionStay2D(const Engine::Collision2D& Collision) override;
 
 private:
-    void LowerGrowLevel();
+    void SetSpeed(float Speed);
     void Fight(const Hero& Other);
-    void ReviveAnimator();
 
     bool m_bGrowLevelRose = false;
 };

@@ -15,13 +15,15 @@ class Hero;
 // Holds a hero's look, and swaps it for the next form as the hero grows.
 class HeroVisuals final : public Engine::Behaviour {
 public:
+    static constexpr int FirstFormID = 1;
+
     // Shown while a new form loads; may be null.
     Engine::Ref<Engine::Object> SwitchVisualVFX;
     Engine::Ref<Hero> HeroComp;
     // Null until the first look has loaded.
     Engine::Ref<FormVisual> Form;
     std::optional<FHero> HeroData;
-    int CurrentFormID = 1;
+    int CurrentFormID = FirstFormID;
 
     // "SHADE_2" for the second form of SHADE.
     static std::string GetLookID(std::string_view HeroUID, int FormID);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Gorvane::Content {
+
+// Registers the template of every form of every hero.
+void RegisterHeroLooks();
+
+}  // namespace Gorvane::Content

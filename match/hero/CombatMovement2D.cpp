@@ -1,0 +1,156 @@
+#include "match/hero/CombatMovement2D.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "foundation/util/ExtensionMethods.h"
+#include "match/GameLayers.h"
+#include "match/hero/AIAgent.h"
+
+#include <cmath>
+#include <optional>
+
+namespace Gorvane {
+
+using namespace Engine;
+
+namespace {
+
+// A step looks this many of its own lengths ahead.
+constexpr float ProbeLengths = 2;
+constexpr float SlideSpeedShare = 0.75f;
+// Props are unit boxes in their own frame.
+constexpr float FaceCoordinate = 0.5f;
+constexpr float FaceTolerance = 5e-5f;
+
+bool IsOnFace(float LocalCoordinate) {
+    return std::abs(std::abs(LocalCoordinate) - FaceCoordinate) < FaceTolerance;
+}
+
+// The direction in which the face that was hit runs; none when the point lies on no face.
+std::optional<Vec2> FindFaceAxis(const FRaycastHit2D& Hit) {
+    const Transform& Prop = Hit.Collider->GetTransform();
+    const Vec3 Local = Prop.InverseTransformPoint(Vec3(Hit.Point, 0));
+    if (IsOnFace(Local.x)) {
+        return Prop.GetUp();
+    }
+    if (IsOnFace(Local.y)) {
+        return Prop.GetRight();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void CombatMovement2D::Move(Vec2 Direction) {
+    CurrentMoveDir = Normalized(Direction);
+}
+
+void CombatMovement2D::InitAI(AIAgent* MyAgent) {
+    Agent = MyAgent;
+    bAIControlled = MyAgent != nullptr;
+}
+
+void CombatMovement2D::Impulse(Vec2 Direction, float PushSpeed, float Duration) {
+    ImpulseDirection = Direction;
+    ImpulseSpeed = PushSpeed;
+    ImpulseRemainedTime = Duration;
+}
+
+void CombatMovement2D::Track(Transform* TrackMeToSet, float TrackTime) {
+    TrackMe = TrackMeToSet;
+    TrackEndTime = TrackTime < 0 ? TrackTime : static_cast<float>(Time::TimeSinceLevelLoad()) + TrackTime;
+}
+
+void CombatMovement2D::Start() {
+    MoveMask = Layers::GetMask({GameLayers::Breakable});
+}
+
+void CombatMovement2D::Update() {
+    const float DeltaTime = Time::DeltaTime();
+    UpdateLookDirection();
+    Travel(DeltaTime);
+    Turn(DeltaTime);
+    Push(DeltaTime);
+}
+
+void CombatMovement2D::UpdateLookDirection() {
+    if (!TrackMe) {
+        LookAtDir = IsNearlyZero(CurrentMoveDir) ? Vec2(GetTransform().GetUp()) : CurrentMoveDir;
+    } else if (TrackEndTime < 0 || TrackEndTime > Time::TimeSinceLevelLoad()) {
+        LookAtDir = Vec2(TrackMe->GetPosition()) - GetPlanePosition();
+    } else {
+        TrackMe = nullptr;
+        LookAtDir = CurrentMoveDir;
+    }
+}
+
+void CombatMovement2D::Travel(float DeltaTime) {
+    Moving = !IsNearlyZero(CurrentMoveDir);
+    if (Moving && !bAIControlled) {
+        Step(CurrentMoveDir, Speed * DeltaTime);
+    }
+}
+
+// The hero always turns towards its travel; a look target only shows in LookMoveAngleDiff.
+void CombatMovement2D::Turn(float DeltaTime) {
+    if (IsNearlyZero(LookAtDir)) {
+        return;
+    }
+    Transform& Place = GetTransform();
+    const Vec2 Up = Place.GetUp();
+    const float MoveAngle = SignedAngle(Up, CurrentMoveDir);
+    LookMoveAngleDiff = LookAtDir == CurrentMoveDir ? 0 : MoveAngle - SignedAngle(Up, LookAtDir);
+    if (MoveAngle != 0) {
+        Place.RotateWorld({0, 0, Clamp01(DeltaTime * RotationSpeed) * MoveAngle});
+    }
+}
+
+void CombatMovement2D::Push(float DeltaTime) {
+    if (ImpulseRemainedTime <= 0 || IsNearlyZero(ImpulseDirection)) {
+        return;
+    }
+    ImpulseRemainedTime -= DeltaTime;
+    if (!bAIControlled) {
+        Step(ImpulseDirection, ImpulseSpeed * DeltaTime);
+    }
+}
+
+void CombatMovement2D::Step(Vec2 Dir, float Offset) {
+    if (Offset == 0) {
+        return;
+    }
+    const std::optional<FRaycastHit2D> Hit =
+        Physics2D::Raycast(GetPlanePosition(), Dir, ProbeLengths * Offset, MoveMask);
+    bObstacleHit = Hit.has_value();
+    if (Hit) {
+        Slide(*Hit, Offset);
+    } else {
+        Translate(Dir * Offset);
+    }
+}
+
+void CombatMovement2D::Slide(const FRaycastHit2D& Hit, float MoveOffset) {
+    const std::optional<Vec2> FaceAxis = FindFaceAxis(Hit);
+    if (!FaceAxis) {
+        return;
+    }
+    // The travel is turned by the angle that lays the approach along the face, whichever way is nearer.
+    const Vec2 Position = GetPlanePosition();
+    const float ToAxis = SignedAngle(Hit.Point - Position, *FaceAxis);
+    const Vec2 Along =
+        Larkspur::ExtensionMethods::Rotate(CurrentMoveDir, std::abs(ToAxis) > 90 ? ToAxis + 180 : ToAxis);
+    if (!Physics2D::Raycast(Position, Along, MoveOffset, MoveMask)) {
+        Translate(Along * MoveOffset * SlideSpeedShare);
+    }
+}
+
+Vec2 CombatMovement2D::GetPlanePosition() const {
+    return GetTransform().GetPosition();
+}
+
+void CombatMovement2D::Translate(Vec2 Offset) {
+    GetTransform().SetPosition(GetTransform().GetPosition() + Vec3(Offset, 0));
+}
+
+}  // namespace Gorvane
