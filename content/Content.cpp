@@ -5,6 +5,7 @@
 #include "content/props/BoostPickUps.h"
 #include "content/props/LifeBar.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/Toasts.h"
 
 namespace Gorvane::Content {
 
@@ -13,6 +14,7 @@ void Register() {
     RegisterLifeBar();
     RegisterScenes();
     RegisterHeroLooks();
+    RegisterToasts();
     RegisterModeTemplates();
 }
 

@@ -218,7 +218,11 @@ GameMode::FReviveData GameMode::GenerateDataByPlayerData() const {
 }
 
 void GameMode::ApplyCameraSetting() {
-    SetCamFOVMode(Prefs::GetInt(TopdownKey, 1) == 1);
+    SetCamFOVMode(IsTopdownPreferred());
+}
+
+bool GameMode::IsTopdownPreferred() {
+    return Prefs::GetInt(TopdownKey, 1) == 1;
 }
 
 void GameMode::SetCamFOVMode(bool bTopdown) {

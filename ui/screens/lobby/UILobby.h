@@ -79,7 +79,7 @@ protected:
     void Awake() override;
 
 private:
-    void ShowGold();
+    void ShowGoldAndUpgrades();
     void ShowGameMode();
     void ShowLeague();
     void LetPlayerTurnHero();
@@ -91,8 +91,6 @@ private:
     void OnSettingsClick();
     void OnGameModeButtonClick();
     void OnResChange(const Larkspur::Item& Current, int Delta, bool bInstant);
-
-    bool m_bMatchStarted = false;
 };
 
 }  // namespace Gorvane
