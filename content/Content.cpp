@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/bots/Bots.h"
 #include "content/heroes/HeroLooks.h"
 #include "content/modes/ModeTemplates.h"
 #include "content/props/BoostPickUps.h"
@@ -16,6 +17,7 @@ void Register() {
     RegisterHeroLooks();
     RegisterToasts();
     RegisterModeTemplates();
+    RegisterBots();
 }
 
 }  // namespace Gorvane::Content

@@ -1,0 +1,24 @@
+#include "engine/render/CameraNoise.h"
+
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+// In radians per second; unrelated rates keep the two axes from tracing a visible figure.
+constexpr double HorizontalRate = 71;
+constexpr double VerticalRate = 97;
+
+}  // namespace
+
+Vec2 CameraNoise::GetDisplacement() const {
+    if (AmplitudeGain == 0) {
+        return Vec2(0);
+    }
+    const double Now = Time::GameTime();
+    return Vec2(std::sin(Now * HorizontalRate), std::sin(Now * VerticalRate)) * Amplitude * AmplitudeGain;
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#include "engine/render/VirtualCamera.h"
+
+#include "engine/core/Service.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraNoise.h"
+#include "engine/render/CameraTransposer.h"
+
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
+namespace Engine {
+
+// Hands the main camera to the leading virtual camera.
+class CameraRig final : public Service {
+public:
+    CameraRig() : Service(EFramePhase::Camera) {}
+
+    // In the order they were enabled.
+    std::vector<VirtualCamera*> Shots;
+
+private:
+    void Tick() override {
+        if (Camera* Output = Shots.empty() ? nullptr : Camera::Main()) {
+            std::ranges::max(Shots | std::views::reverse, {}, &VirtualCamera::Priority)->ShowOn(*Output);
+        }
+    }
+};
+
+void VirtualCamera::OnEnable() {
+    m_Transposer = GetComponent<CameraTransposer>();
+    m_Noise = GetComponent<CameraNoise>();
+    Services::Get<CameraRig>().Shots.push_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    std::erase(Services::Get<CameraRig>().Shots, this);
+}
+
+void VirtualCamera::ShowOn(Camera& Output) {
+    Transform& Shot = GetTransform();
+    if (Follow && m_Transposer) {
+        Shot.SetPosition(Follow->GetPosition() + m_Transposer->FollowOffset);
+    }
+    const Vec3 Shake(m_Noise ? m_Noise->GetDisplacement() : Vec2(0), 0);
+    Output.GetTransform().SetPosition(Shot.GetPosition() + Shot.GetRotation() * Shake);
+    Output.GetTransform().SetRotation(Shot.GetRotation());
+    Output.SetFieldOfView(FieldOfView);
+}
+
+}  // namespace Engine

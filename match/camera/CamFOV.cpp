@@ -1,0 +1,38 @@
+#include "match/camera/CamFOV.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/CameraTransposer.h"
+#include "engine/render/VirtualCamera.h"
+#include "match/config/Configs.h"
+
+namespace Gorvane {
+
+using namespace Engine;
+
+void CamFOV::SetCamFOV(int HeroLvl) {
+    if (bUseFOV) {
+        AimCamFOV = Clamp(Configs::GetGetCamFOVMF(HeroLvl), CamBaseFOV, CamMaxFOV);
+    } else {
+        Distance = Configs::GetCamDist(HeroLvl);
+    }
+}
+
+void CamFOV::SwitchCams(bool bToCombat) {
+    LobbyCam->Priority = bToCombat ? LobbyCamPriorityInCombat : LobbyCamPriorityInLobby;
+}
+
+void CamFOV::Start() {
+    Transposer = MainCombatCam->GetComponent<CameraTransposer>();
+}
+
+void CamFOV::Update() {
+    const float Share = Clamp01(Time::DeltaTime() * CamFOVChangeSpeed);
+    if (bUseFOV) {
+        MainCombatCam->FieldOfView += (AimCamFOV - MainCombatCam->FieldOfView) * Share;
+        return;
+    }
+    V += (MainCombatCam->GetTransform().GetForward() * Distance - V) * Share;
+    Transposer->FollowOffset = Offset - Vec3(0, V.y, V.z);
+}
+
+}  // namespace Gorvane

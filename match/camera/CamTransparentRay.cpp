@@ -1,0 +1,56 @@
+#include "match/camera/CamTransparentRay.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "foundation/util/Helpers.h"
+#include "match/GameLayers.h"
+#include "match/arena/Breakable.h"
+
+namespace Gorvane {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float DistanceTimesFieldOfView = 300;
+
+}  // namespace
+
+void CamTransparentRay::BeginPlay(Transform& HeroT, Transform* /*CamT*/) {
+    BreakableMask = Layers::GetMask({GameLayers::Breakable});
+    Hero = &HeroT;
+    GetObject().SetActive(true);
+    Cam = Helpers::Camera();
+}
+
+void CamTransparentRay::Update() {
+    if (Cam) {
+        Distance = DistanceTimesFieldOfView / Cam->GetFieldOfView();
+    }
+    Gorvane::Breakable* Cover = FindCover();
+    if (Cover == Breakable) {
+        return;
+    }
+    if (Breakable) {
+        Breakable->SetTransparent(false);
+    }
+    Breakable = Cover;
+    if (Cover) {
+        Cover->SetTransparent(true);
+    }
+}
+
+Breakable* CamTransparentRay::FindCover() const {
+    const auto Hit = Hero ? Physics2D::Raycast(Hero->GetPosition(), DownVector, Distance, BreakableMask) : std::nullopt;
+    if (!Hit) {
+        return nullptr;
+    }
+    if (Breakable && &Hit->Collider->GetObject() == &Breakable->GetObject()) {
+        return Breakable;
+    }
+    auto* Prop = Hit->Collider->GetComponent<Gorvane::Breakable>();
+    return Prop && Prop->bSetTransparentIfNeeded ? Prop : nullptr;
+}
+
+}  // namespace Gorvane

@@ -1,0 +1,130 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Application.h"
+#include "engine/render/CameraNoise.h"
+#include "engine/render/CameraTransposer.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/testing/Harness.h"
+#include "tests/support/VectorMatchers.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+Camera& AddMainCamera() {
+    Object& Holder = Object::Create("Camera");
+    Holder.SetTag(Camera::MainTag);
+    return Holder.AddComponent<Camera>();
+}
+
+VirtualCamera& AddShot(int Priority, float FieldOfView) {
+    Object& Holder = Object::Create("Shot");
+    Holder.AddComponent<CameraTransposer>().FollowOffset = {0, -2, -8};
+    Holder.AddComponent<CameraNoise>();
+    VirtualCamera& Shot = Holder.AddComponent<VirtualCamera>();
+    Shot.Priority = Priority;
+    Shot.FieldOfView = FieldOfView;
+    return Shot;
+}
+
+struct CameraTest : testing::Test, Harness {
+    Camera& Cam = AddMainCamera();
+    Transform& Eye = Cam.GetTransform();
+
+    CameraTest() {
+        Eye.SetPosition({0, 0, -10});
+        Cam.SetFieldOfView(90);
+    }
+};
+
+TEST_F(CameraTest, ProjectsToTheScreenAndBack) {
+    struct FCase {
+        const char* Name;
+        bool bOrthographic;
+        Vec3 Euler, World, Screen;
+    };
+    const FCase Cases[] = {
+        {"centre", false, {0, 0, 0}, {0, 0, 0}, {540, 960, 10}},
+        {"upper right corner", false, {0, 0, 0}, {5.625f, 10, 0}, {1080, 1920, 10}},
+        {"twice as far", false, {0, 0, 0}, {-5.625f, -10, 10}, {270, 480, 20}},
+        {"behind", false, {0, 0, 0}, {0, 5, -20}, {540, 480, -10}},
+        {"turned right", false, {0, 90, 0}, {4, 2, -11}, {780, 1440, 4}},
+        {"orthographic", true, {0, 0, 0}, {1, -2.5f, 30}, {732, 480, 40}},
+    };
+    for (const FCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Cam.bOrthographic = Case.bOrthographic;
+        Eye.SetEulerAngles(Case.Euler);
+        EXPECT_THAT(Cam.WorldToScreenPoint(Case.World), IsNear(Case.Screen, 0.01f));
+        EXPECT_THAT(Cam.ScreenToWorldPoint(Case.Screen), IsNear(Case.World));
+    }
+}
+
+TEST_F(CameraTest, ViewportFollowsTheScreenShapeAndStaysFiniteLevelWithTheEye) {
+    Application::ScreenWidth = 2000;
+    Application::ScreenHeight = 1000;
+    EXPECT_THAT(Cam.WorldToViewportPoint({10, 10, 0}), IsNear({0.75f, 1, 10}));
+    EXPECT_EQ(Cam.WorldToViewportPoint({3, 3, -10}), Vec3(0));
+}
+
+TEST_F(CameraTest, RaysFanOutInPerspectiveAndRunParallelOtherwise) {
+    const FRay Fanned = Cam.ScreenPointToRay({540, 1920});
+    EXPECT_THAT(Fanned.Origin, IsNear({0, 0.3f, -9.7f}));
+    EXPECT_THAT(Fanned.Direction, IsNear({0, 0.7071f, 0.7071f}));
+
+    Cam.bOrthographic = true;
+    const FRay Parallel = Cam.ScreenPointToRay({540, 1920});
+    EXPECT_THAT(Parallel.Origin, IsNear({0, 5, -9.7f}));
+    EXPECT_THAT(Parallel.Direction, IsNear({0, 0, 1}));
+}
+
+TEST_F(CameraTest, MainIsTheFirstActiveTaggedCamera) {
+    Camera& Second = AddMainCamera();
+    EXPECT_EQ(Camera::Main(), &Cam);
+    Cam.GetObject().SetActive(false);
+    EXPECT_EQ(Camera::Main(), &Second);
+    Object::DestroyImmediate(&Second.GetObject());
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, TheLiveShotOfHighestPriorityLeads) {
+    VirtualCamera& First = AddShot(100, 30);
+    VirtualCamera& Second = AddShot(10, 20);
+    const auto ShownFieldOfView = [&] {
+        Step();
+        return Cam.GetFieldOfView();
+    };
+    EXPECT_EQ(ShownFieldOfView(), 30);
+    First.Priority = 10;
+    EXPECT_EQ(ShownFieldOfView(), 20) << "of equals, the one enabled last";
+    Object::Destroy(&Second.GetObject());
+    Step();
+    EXPECT_EQ(ShownFieldOfView(), 30);
+    First.FieldOfView = 50;
+    First.SetEnabled(false);
+    EXPECT_EQ(ShownFieldOfView(), 30);
+}
+
+TEST_F(CameraTest, AShotFollowsItsTargetAndShakesOnlyThePicture) {
+    VirtualCamera& Shot = AddShot(10, 20);
+    Shot.GetTransform().SetEulerAngles({-15, 0, 0});
+    Shot.Follow = &Object::Create("Target").GetTransform();
+    Shot.Follow->SetPosition({5, 6, 0});
+    const Vec3 Rest(5, 4, -8);
+    Step();
+    EXPECT_THAT(Eye.GetPosition(), IsNear(Rest));
+    EXPECT_THAT(Eye.GetForward(), IsNear(Shot.GetTransform().GetForward()));
+
+    Shot.GetComponent<CameraNoise>()->AmplitudeGain = 1;
+    Step();
+    EXPECT_THAT(Eye.GetPosition(), testing::AllOf(testing::Not(IsNear(Rest)), IsNear(Rest, 0.3f)));
+
+    Shot.GetComponent<CameraNoise>()->AmplitudeGain = 0;
+    Object::DestroyImmediate(&Shot.Follow->GetObject());
+    Step();
+    EXPECT_THAT(Eye.GetPosition(), IsNear(Rest));
+}
+
+}  // namespace
+}  // namespace Engine
