@@ -6,6 +6,7 @@
 #include "content/props/BoostPickUps.h"
 #include "content/props/LifeBar.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/RewardIcons.h"
 #include "content/ui/Toasts.h"
 
 namespace Gorvane::Content {
@@ -13,6 +14,7 @@ namespace Gorvane::Content {
 void Register() {
     RegisterBoostPickUps();
     RegisterLifeBar();
+    RegisterRewardIcons();
     RegisterScenes();
     RegisterHeroLooks();
     RegisterToasts();

@@ -22,6 +22,8 @@ public:
     // Builds the reels and listens to the machine.
     void BeginPlay(CraftMachine& a_machine);
     void EndPlay();
+    // Has the machine craft once, with a draw for each active reel.
+    void Craft();
     // Hides the last result.
     void ResetVisual();
     // The number of active reels.
@@ -51,7 +53,7 @@ private:
 
     void InitSlots();
     void OnCraftEvent(const std::optional<Larkspur::Item>& Prize, const std::vector<Larkspur::Item>& CraftedItems);
-    static bool Pay(FCraft& Craft);
+    static bool Pay(FCraft& Made);
     Engine::Routine StartReels(std::vector<Larkspur::Item> CraftedItems);
     void OnSlotStoppedCallback();
     Engine::Routine FinishCraft();

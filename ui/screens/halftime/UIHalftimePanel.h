@@ -32,7 +32,7 @@ private:
     void OnGetBiggerClick();
     void OnFinishAds(bool bSuccess);
     void OnNoThanksClick();
-    void OnInterDismissed(bool bSuccess);
+    void OnInterDismissed();
 
     // The view has been bound to the match's craft machine.
     bool m_isInitialized = false;
