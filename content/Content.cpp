@@ -8,6 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/ui/RewardIcons.h"
 #include "content/ui/Toasts.h"
+#include "content/services/ServiceObjects.h"
 
 namespace Gorvane::Content {
 
@@ -18,6 +19,7 @@ void Register() {
     RegisterScenes();
     RegisterHeroLooks();
     RegisterToasts();
+    RegisterServiceTemplates();
     RegisterModeTemplates();
     RegisterBots();
 }

@@ -15,6 +15,6 @@ public:
     // A random GUID, the same for the life of the process.
     static const std::string& SessionKey();
 
-private:
+protected:
     static std::string Encode(std::string Bytes, std::string_view Key);
 };

@@ -18,8 +18,10 @@ struct FAdError {
     std::optional<FAdDetails> Ad;
 };
 
-// One view of an ad, and what it earned in US dollars.
+// One view of an ad, and what it earned.
 struct FImpression {
+    static constexpr const char* Currency = "USD";
+
     std::string AdNetwork;
     std::string AdUnitName;
     std::string AdUnitId;

@@ -60,8 +60,9 @@ protected:
     virtual void OnBackgrounding();
 
 private:
-    // Throws before Initialize; null once the manager is destroyed.
-    IGameNotificationsPlatform* RequirePlatform() const;
+    // Throws before Initialize; false once the manager is destroyed.
+    bool RequirePlatform() const;
+    bool HasTextsFor(NotificationType Type) const;
     void ScheduleReminder(NotificationType Type, Engine::DateTime DeliveryTime);
 
     std::unique_ptr<IGameNotificationsPlatform> m_Platform;

@@ -23,6 +23,7 @@ public:
     // False when asked to show the banner while online.
     bool ToggleBanner(bool bOn);
     void ClaimOnlineReward();
+    static int CountUnclaimedRewards();
 
     // Pays for RewardAmount rewards after the delay, also when the helper is gone by then.
     static Engine::Task<> AddOnlineRewardTask(float DelaySeconds, int RewardAmount);

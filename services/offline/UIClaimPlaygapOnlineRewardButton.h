@@ -21,6 +21,7 @@ public:
     Engine::Task<> RefreshRewardsAmountTask();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Platform {
+
+enum class EBannerPosition { TopCenter, BottomCenter };
+
+}  // namespace Platform

@@ -1,0 +1,31 @@
+#include "platform/ads/SimulatedAdUnit.h"
+
+#include "platform/ads/IAdMediation.h"
+#include "platform/common/Chance.h"
+#include "platform/connectivity/IConnectivity.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr int NoFillCode = 204;
+constexpr int OfflineCode = 503;
+
+}  // namespace
+
+std::optional<FAdError> FSimulatedAdUnit::RollLoad() const {
+    if (!IConnectivity::Get().IsOnline()) {
+        return FAdError{OfflineCode, "No connection"};
+    }
+    if (!Chance(FillRate)) {
+        return FAdError{NoFillCode, "No fill"};
+    }
+    return std::nullopt;
+}
+
+void FSimulatedAdUnit::ReportImpression() {
+    ++Impressions;
+    IAdMediation::Get().OnImpressionDataReady.Raise({Network, Format + "_unit", AdUnitId, Format, Revenue});
+}
+
+}  // namespace Platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/connectivity/IConnectivity.h"
+
+namespace Platform {
+
+// The one switch that every simulated service follows. The device starts online.
+class SimulatedConnectivity final : public IConnectivity {
+public:
+    static SimulatedConnectivity& Get();
+
+    bool IsOnline() const override { return m_bOnline; }
+    void SetOnline(bool bOnline);
+
+private:
+    bool m_bOnline = true;
+};
+
+}  // namespace Platform
