@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 using namespace Engine;
@@ -85,9 +86,6 @@ std::optional<VisitedTimesWrapper> LoadVisits() {
     if (const std::string Text = Prefs::GetString(Keys::VisitedTime); !Text.empty()) {
         TryRead(Keys::VisitedTime, Text,
                 [&](const Json& Source) { Visits = FromJson<std::optional<VisitedTimesWrapper>>(Source); });
-    }
-    if (Visits) {
-        Visits->visitedTimes.resize(HoursPerDay);
     }
     return Visits;
 }
@@ -176,6 +174,7 @@ void Persistence::AddVisitedTime(DateTime Time) {
         return;
     }
     VisitedTimesWrapper Visits = LoadVisits().value_or(VisitedTimesWrapper());
+    Visits.visitedTimes.resize(HoursPerDay);
     int& Count = Visits.visitedTimes[Time.GetParts().Hour];
     Count = SaturatingAdd(Count, 1);
 
@@ -189,7 +188,8 @@ int Persistence::GetMostVisitedTime() {
     if (!Visits) {
         return DefaultVisitHour;
     }
-    return static_cast<int>(std::ranges::max_element(Visits->visitedTimes) - Visits->visitedTimes.begin());
+    const auto Counts = std::views::take(Visits->visitedTimes, HoursPerDay);
+    return static_cast<int>(std::ranges::max_element(Counts) - Counts.begin());
 }
 
 int Persistence::GetVibration() {

@@ -57,12 +57,11 @@ public:
     Engine::Ref<Gorvane::UIEnemyPoiner> UIEnemyPoiner;
     Engine::Template UIEnemyPoinerTemplate;
     Engine::Ref<Engine::Transform> UIEnemyPoinerParent;
-    // The kill counter and the arrows. May be null.
+    // The kill counter and the arrows.
     Engine::Ref<Engine::Object> ArcadeRelatedGO;
     Engine::Ref<Engine::Text> KillsCountText;
     Engine::Template UIBoostTimer;
     Engine::Ref<Engine::Transform> UIBoostTimerParent;
-    // May be null.
     Engine::Ref<Gorvane::UIScores> UIScores;
     Engine::Ref<Engine::Text> TimeAddedText;
     Engine::Ref<Engine::Text> LvlUpText;
@@ -112,7 +111,6 @@ private:
     Engine::Task<> CreateBreakableUIPanel(Engine::Ref<LifeTimer> Prop);
     Gorvane::UIBoostTimer& GetUIBoostTimer();
     void ShowTimeAdded(float Seconds);
-    void SetArcadePartsActive(bool bActive);
 
     Engine::Ref<Hero> PlayerHeroRef;
     // Oldest first.

@@ -1,0 +1,89 @@
+#include "ui/screens/combat/UIEnemyPoiner.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/util/ExtensionMethods.h"
+#include "foundation/util/Helpers.h"
+#include "match/camera/CamFOV.h"
+#include "match/config/Configs.h"
+#include "match/hero/Hero.h"
+
+#include <glm/ext/quaternion_common.hpp>
+
+#include <cmath>
+
+using namespace Engine;
+
+namespace Gorvane {
+namespace {
+
+// Keeps the arrows clear of the bars at the top and bottom of the HUD.
+constexpr float ReservedHeight = 320;
+
+}  // namespace
+
+void UIEnemyPoiner::Awake() {
+    Cam = Helpers::Camera();
+}
+
+void UIEnemyPoiner::BeginPlay(Hero& Enemy, Transform& Player) {
+    HeroRef = &Enemy;
+    PlayerTransform = &Player;
+    ArrowImage->Color = Configs::GetHeroUIColor(Enemy.ID);
+    CircleWithText->GetComponent<Image>()->Color = ArrowImage->Color;
+
+    const Vec2 Area = Parent->GetSize();
+    const float Padding = Area.x * ScreenPaddingPercent;
+    SWidth = Area.x - Padding;
+    SHeight = Area.y - Padding - ReservedHeight;
+}
+
+void UIEnemyPoiner::Update() {
+    const bool bVisible = IsEnemyOutOfSight();
+    ArrowImage->GetObject().SetActive(bVisible);
+    if (!bVisible) {
+        return;
+    }
+    PointAtEnemy();
+    if (m_ShownPower != HeroRef->PowerLvl) {
+        m_ShownPower = HeroRef->PowerLvl;
+        PowerAmountText->SetNumber(HeroRef->PowerLvl);
+    }
+}
+
+bool UIEnemyPoiner::IsEnemyOutOfSight() const {
+    return Cam && HeroRef && HeroRef->bAlive &&
+           !Larkspur::ExtensionMethods::IsOnScreen(Cam, HeroRef->GetTransform().GetPosition());
+}
+
+void UIEnemyPoiner::PointAtEnemy() {
+    // A point near the player stands in for the enemy, who may be behind the tilted camera. It is measured from the
+    // player's own screen point, so the camera's lag does not bend the arrow.
+    const Vec3 From = PlayerTransform->GetPosition();
+    const Vec3 Ahead = From + Normalized(HeroRef->GetTransform().GetPosition() - From) * camFOV->Distance;
+    const Vec2 TargetPositionScreenPoint(Cam->WorldToScreenPoint(Ahead) - Cam->WorldToScreenPoint(From));
+
+    const Quat Heading = FromEuler({0, 0, GetAngleFromVectorFloat(TargetPositionScreenPoint)});
+    Transform& Arrow = ArrowImage->GetTransform();
+    Arrow.SetLocalPosition(Vec3(ClampPos(TargetPositionScreenPoint), 0));
+    Arrow.SetLocalRotation(Heading);
+    CircleWithText->SetLocalRotation(glm::conjugate(Heading));
+}
+
+Vec2 UIEnemyPoiner::ClampPos(Vec2 Point) const {
+    if (std::abs(Point.x) * SHeight > std::abs(Point.y) * SWidth) {
+        const float X = Point.x > 0 ? SWidth / 2 : -SWidth / 2;
+        return {X, Point.y * (X / Point.x)};
+    }
+    const float Y = Point.y > 0 ? SHeight / 2 : -SHeight / 2;
+    return {Point.y == 0 ? 0 : Point.x * (Y / Point.y), Y};
+}
+
+float UIEnemyPoiner::GetAngleFromVectorFloat(Vec2 Direction) {
+    const float Degrees = IsNearlyZero(Direction) ? 0 : std::atan2(Direction.y, Direction.x) * Rad2Deg;
+    return Degrees < 0 ? Degrees + 360 : Degrees;
+}
+
+}  // namespace Gorvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+#include <optional>
+
+namespace Engine {
+class Camera;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Engine
+
+namespace Gorvane {
+
+class CamFOV;
+class Hero;
+
+// An arrow at the edge of the screen that points at an enemy out of sight and shows its power.
+class UIEnemyPoiner final : public Engine::Behaviour {
+public:
+    // On a child object, so that this component goes on running while the arrow is hidden.
+    Engine::Ref<Engine::Image> ArrowImage;
+    // The area that the arrow moves in, around its centre.
+    Engine::Ref<Engine::RectTransform> Parent;
+    Engine::Ref<Engine::Text> PowerAmountText;
+    // Lies under the arrow and carries an image.
+    Engine::Ref<Engine::Transform> CircleWithText;
+    float ScreenPaddingPercent = 0.1f;
+    Engine::Ref<CamFOV> camFOV;
+
+    void BeginPlay(Hero& Enemy, Engine::Transform& Player);
+
+    // Where the ray from the area's centre through the point meets the padded edge.
+    Engine::Vec2 ClampPos(Engine::Vec2 Point) const;
+    // Degrees counter-clockwise from +x, in [0, 360).
+    static float GetAngleFromVectorFloat(Engine::Vec2 Direction);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool IsEnemyOutOfSight() const;
+    void PointAtEnemy();
+
+    Engine::Ref<Engine::Camera> Cam;
+    Engine::Ref<Hero> HeroRef;
+    Engine::Ref<Engine::Transform> PlayerTransform;
+    // The size of the padded area.
+    float SWidth = 0;
+    float SHeight = 0;
+    std::optional<int> m_ShownPower;
+};
+
+}  // namespace Gorvane
