@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/locale/Locale.h"
@@ -73,19 +74,20 @@ void UICombat::BeginPlay(Hero& Player) {
     DestroyedContainer->SetActive(GameInstance::SelectedGameMode == EGameMode::DESTROY);
 }
 
-void UICombat::Hero_OnAddPowerEvent(int /*Power*/) {
-    UpdateSlider(*PlayerHeroRef->GrowLevels);
+// The hero's progress has not taken the gain yet, so the amount comes from the event.
+void UICombat::Hero_OnAddPowerEvent(int Power) {
+    UpdateSlider(PlayerHeroRef->GrowLevels->CurrentInterval, Power);
 }
 
 void UICombat::Hero_OnGrowLevelUpEvent(Hero& Player) {
-    UpdateSlider(*Player.GrowLevels);
+    UpdateSlider(Player.GrowLevels->CurrentInterval, Player.GrowLevels->CurrentAmount);
     PlayerGrowLevelText->SetNumber(Player.GrowLevels->CurrentLevel + 1);
 }
 
-void UICombat::UpdateSlider(const AProgress& GrowLevels) {
-    PlayerPowerSlider->SetMaxValue(static_cast<float>(GrowLevels.CurrentInterval.MaxAmount));
-    PlayerPowerSlider->SetMinValue(static_cast<float>(GrowLevels.CurrentInterval.Amount));
-    PlayerPowerSlider->SetValue(static_cast<float>(GrowLevels.CurrentAmount));
+void UICombat::UpdateSlider(const Item& Interval, int Amount) {
+    PlayerPowerSlider->SetMaxValue(static_cast<float>(Interval.MaxAmount));
+    PlayerPowerSlider->SetMinValue(static_cast<float>(Interval.Amount));
+    PlayerPowerSlider->SetValue(static_cast<float>(Amount));
 }
 
 void UICombat::UpdateTimer(float SecondsLeft) {
@@ -183,6 +185,11 @@ void UICombat::ShowHalftimeSoonPanel(float Seconds) {
 }
 
 void UICombat::ShowHalftimePanel() {
+    // The warning also ends during a pause. The break resumes the match, which must not run behind the pause popup.
+    if (PausePanel->IsShown()) {
+        Tweens::Complete(PausePanel->ScalableRect);
+        PausePanel->Close();
+    }
     m_halfTimePanel->ShowPanel();
 }
 

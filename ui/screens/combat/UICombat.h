@@ -16,8 +16,8 @@ class Text;
 }  // namespace Engine
 
 namespace Larkspur {
-class AProgress;
 class PopupPanel;
+struct Item;
 }  // namespace Larkspur
 
 namespace Gorvane {
@@ -106,7 +106,7 @@ protected:
 private:
     void Hero_OnAddPowerEvent(int Power);
     void Hero_OnGrowLevelUpEvent(Hero& Player);
-    void UpdateSlider(const Larkspur::AProgress& GrowLevels);
+    void UpdateSlider(const Larkspur::Item& Interval, int Amount);
 
     Engine::Task<> CreateBreakableUIPanel(Engine::Ref<LifeTimer> Prop);
     Gorvane::UIBoostTimer& GetUIBoostTimer();
