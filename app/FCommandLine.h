@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/runner/FSessionOptions.h"
+
+#include <optional>
+
+namespace Gorvane::App {
+
+struct FCommandLine {
+    FSessionOptions Session;
+    bool bJson = false;
+    bool bVerbose = false;
+    // Set when there is nothing to play: the help or a usage error has been printed.
+    std::optional<int> ExitCode;
+
+    static FCommandLine Parse(int Count, const char* const* Arguments);
+};
+
+}  // namespace Gorvane::App
