@@ -43,12 +43,9 @@ void UIResVFX::SetDistort(int Index, Transform* Destination, Object* OwnBunch) {
 }
 
 void UIResVFX::SetStarPath() {
-    if (!m_Destination) {
-        Release();
-        return;
-    }
     const Vec3 From = GetTransform().GetPosition();
-    const Vec3 To = m_Destination->GetPosition();
+    // An icon whose destination is gone still takes its time, so that the last one outlasts the others.
+    const Vec3 To = m_Destination ? m_Destination->GetPosition() : From;
     const std::array Waypoints{From, (From + To) * 0.5f + MiddlePointOffset, To};
     Tweens::Path(GetTransform(), Waypoints, PathDuration).SetEase(EEase::Linear);
     Tweens::Scale(GetTransform(), EndScale, PathDuration).OnComplete([this] { OnStarLanded(); });
@@ -61,18 +58,14 @@ void UIResVFX::OnStarLanded() {
     if (!AudioSound.empty()) {
         Audio::Play(AudioSound);
     }
-    Release();
+    ExtensionMethods::CustomDestroy(&GetObject());
+    ExtensionMethods::CustomDestroy(std::exchange(Bunch, nullptr));
 }
 
 void UIResVFX::DoPunchScale(Transform& Destination) {
     Tweens::Kill(&Destination);
     Destination.SetLocalScale(Vec3(1));
     Tweens::PunchScale(Destination, PunchStrength, PunchDuration, PunchVibrato, 1);
-}
-
-void UIResVFX::Release() {
-    ExtensionMethods::CustomDestroy(&GetObject());
-    ExtensionMethods::CustomDestroy(std::exchange(Bunch, nullptr));
 }
 
 }  // namespace Larkspur

@@ -31,7 +31,6 @@ private:
     void SetStarPath();
     void OnStarLanded();
     static void DoPunchScale(Engine::Transform& Destination);
-    void Release();
 
     Engine::Ref<Engine::Transform> m_Destination;
 };

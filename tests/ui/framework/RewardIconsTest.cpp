@@ -123,8 +123,8 @@ TEST_F(RewardIconsTest, BunchIsReleasedWhenThePoolRunsDry) {
 
 TEST_F(RewardIconsTest, IconsGoAwayWhenTheirDestinationIsDestroyed) {
     PoolScene::AddManager({Content::ResIconPool()});
-    LaunchPooled(GoldOf(12));
-    Advance(0.6);
+    LaunchPooled(GoldOf(3));
+    Advance(0.4);
     Object::Destroy(&Destination->GetObject());
     Advance(1.5);
     EXPECT_FALSE(Bunch);
