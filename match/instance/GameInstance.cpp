@@ -177,6 +177,8 @@ bool GameInstance::StartGame(bool bUsedStartBiggerAds) {
 
 void GameInstance::LoadAnotherGameMode() {
     bLobbyState = false;
+    // The loader fades on game time: a halftime or time-out of the match being left would freeze it for good.
+    GameMode::bRunning = false;
     AdsManager::ToggleBanner(false);
     if (Loader) {
         Loader->Show(LoadSelectedScene, false);

@@ -39,7 +39,7 @@ public:
     // The preference that chooses the top-down camera (1, the default) or the field-of-view one.
     static constexpr const char* TopdownKey = "bTopdown";
 
-    // From StartGame until game over, and again after a revive.
+    // From StartGame until game over or until the match is left, and again after a revive.
     static inline Engine::RunStatic<bool> bRunning{false};
 
     Engine::Ref<Gorvane::PlayerController> PlayerController;

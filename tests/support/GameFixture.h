@@ -34,7 +34,7 @@ public:
     void Relaunch(double SecondsAway = 0);
     // Until the lobby is set up and the loader has faded.
     void WaitForLobby();
-    // Until a rewarded ad and an interstitial have loaded.
+    // Until a rewarded ad has loaded.
     void WaitForAds();
     void WaitFor(std::string_view What, const std::function<bool()>& Done, double LimitSeconds = 10);
 
