@@ -11,8 +11,9 @@ namespace {
 
 using namespace UiKit;
 
-constexpr Vec2 CardSize{220, 240};
-constexpr float CardPitch = 240;
+constexpr Vec2 CardSize{180, 240};
+// Narrow enough for the card being unlocked to be in view wherever the carousel opens.
+constexpr float CardPitch = 200;
 
 // A card takes the next place in its row and widens the row to hold it.
 void AppendToRow(Object& Card) {
@@ -30,7 +31,7 @@ void BuildHeroCard(Object& Root) {
     Card.ClosedImage = &AddImage(Root, "ClosedIcon", IconBox, Black);
     Card.SkinPercentText = &AddLabel(Root, "Percent", IconBox);
     Card.SkinPercentText->GetObject().SetActive(false);
-    Card.AdButton = &AddButton(Root, "HeroAdButton", {{0, 35}, {200, 70}, Anchor::Bottom}, "SID_FREE", Palette::Ad);
+    Card.AdButton = &AddButton(Root, "HeroAdButton", {{0, 35}, {160, 70}, Anchor::Bottom}, "SID_FREE", Palette::Ad);
 }
 
 }  // namespace

@@ -218,11 +218,7 @@ GameMode::FReviveData GameMode::GenerateDataByPlayerData() const {
 }
 
 void GameMode::ApplyCameraSetting() {
-    SetCamFOVMode(IsTopdownPreferred());
-}
-
-bool GameMode::IsTopdownPreferred() {
-    return Prefs::GetInt(TopdownKey, 1) == 1;
+    SetCamFOVMode(Prefs::GetInt(TopdownKey, 1) == 1);
 }
 
 void GameMode::SetCamFOVMode(bool bTopdown) {

@@ -87,8 +87,6 @@ public:
     virtual float GetAttackDesirePercent() const { return 0; }
     FReviveData GenerateDataByPlayerData() const;
 
-    // The player's saved choice of camera.
-    static bool IsTopdownPreferred();
     void SetCamFOVMode(bool bTopdown);
     // True in top-down mode.
     bool GetCamFOVMode() const;

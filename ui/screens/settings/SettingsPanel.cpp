@@ -41,8 +41,9 @@ void SettingsPanel::OnEnable() {
     }
     SetVibro(Platform::IHaptics::Get().IsEnabled());
     Version->SetText(std::string("v.") + BuildInfo::Version());
-    // The camera takes up the saved choice only when a match starts, so it cannot be asked in the lobby.
-    SetCam(GameMode::IsTopdownPreferred());
+    if (const GameMode* Match = GameMode::Find()) {
+        SetCam(Match->GetCamFOVMode());
+    }
 }
 
 void SettingsPanel::SetSFX(bool bOn) {
