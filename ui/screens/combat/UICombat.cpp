@@ -3,7 +3,6 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/locale/Locale.h"
@@ -185,11 +184,6 @@ void UICombat::ShowHalftimeSoonPanel(float Seconds) {
 }
 
 void UICombat::ShowHalftimePanel() {
-    // The warning also ends during a pause. The break resumes the match, which must not run behind the pause popup.
-    if (PausePanel->IsShown()) {
-        Tweens::Complete(PausePanel->ScalableRect);
-        PausePanel->Close();
-    }
     m_halfTimePanel->ShowPanel();
 }
 
