@@ -35,8 +35,8 @@ void BuildTermsPanel(Object& Root) {
     AddLocalisedLabel(Frame, "Message", {{0, 240}, {800, 320}}, "SID_TERMS_MESSAGE");
 
     auto& Panel = Root.AddComponent<Brenvik::UITermsPanel>();
-    Panel.TermsButton = &AddButton(Frame, "TermsOfUseButton", {{-210, -40}, {380, 110}}, "SID_TERMS_OF_USE");
-    Panel.PrivacyButton = &AddButton(Frame, "PrivacyPolicyButton", {{210, -40}, {380, 110}}, "SID_TERMS_PRIVACY");
+    Panel.TermsButton = &AddButton(Frame, "TermsOfUseButton", {{-210, -40}, {380, 110}}, "SID_TERMS");
+    Panel.PrivacyButton = &AddButton(Frame, "PrivacyPolicyButton", {{210, -40}, {380, 110}}, "SID_PRIVACY");
     Panel.AcceptButton =
         &AddButton(Frame, "AcceptTermsButton", {{0, -280}, {560, 160}}, "SID_TERMS_ACCEPT", Palette::Confirm);
     if (const auto Links = Larkspur::FLinkSettings::Load()) {

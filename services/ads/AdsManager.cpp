@@ -325,7 +325,7 @@ Routine AdsManager::CheckConnection() {
 
 // A watched ad is reported twice, as rewarded and as closed; the second report finds nothing left to end.
 void AdsManager::OnRewardedFinished(bool bFinished) {
-    if (m_currentAdInfo && m_currentAdInfo->AdType != EAdType::REWARDED) {
+    if (IsCurrentAd(EAdType::INTER)) {
         return;
     }
     AnswerAsker(bFinished);
@@ -336,6 +336,9 @@ void AdsManager::OnRewardedFinished(bool bFinished) {
 }
 
 void AdsManager::OnInterDismissed() {
+    if (IsCurrentAd(EAdType::REWARDED)) {
+        return;
+    }
     AnswerAsker(!m_bShowFailed);
     EndCurrentAd();
 }

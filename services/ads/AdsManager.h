@@ -100,6 +100,8 @@ private:
 
     bool IsLoaded(EAdType Type) const;
     bool IsShowing() const;
+    // A late report about one kind of ad must not end an ad of the other kind.
+    bool IsCurrentAd(EAdType Type) const { return m_currentAdInfo && m_currentAdInfo->AdType == Type; }
     EResultCode TryShow(EAdType Type, Engine::Object* Instigator, AdCallback Callback, const std::string& Placement);
     void AnswerAsker(bool bSuccess);
     void EndCurrentAd();
