@@ -69,6 +69,7 @@ TEST_F(PersistenceTest, AbsentOrNullRecordGivesTheDefaultSilently) {
     EXPECT_EQ(Persistence::GetEncrypted("Key", -1), -1);
     EXPECT_FALSE(Persistence::HasRecord("Key"));
     StoreText("null");
+    EXPECT_TRUE(Persistence::HasRecord("Key"));
     EXPECT_EQ(Persistence::GetEncrypted("Key", -1), -1);
     EXPECT_THAT(GetErrors(), IsEmpty());
 }
