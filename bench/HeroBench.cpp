@@ -1,3 +1,4 @@
+#include "content/cameras/Cameras.h"
 #include "content/heroes/HeroBuilder.h"
 #include "content/heroes/HeroLooks.h"
 #include "content/modes/ModeTemplates.h"
@@ -45,6 +46,7 @@ Hero& SpawnHero(int Slot) {
 void FrameOfHeroesAmongProps(benchmark::State& State) {
     Harness Game;
     Content::AddConfigs(Object::Create("Configs"));
+    Content::BuildMainCamera();
     Content::RegisterHeroLooks();
     for (int Index = 0; Index < PropCount; ++Index) {
         Breakable& Prop = Content::PlaceProp(Content::EProp::Car, Anywhere(), Random::Range(0.f, 360.f));
