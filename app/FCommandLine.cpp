@@ -71,7 +71,8 @@ void AddDeviceOptions(CLI::App& Parser, FDeviceOptions& Options) {
                {"error", EConsentScript::Error}},
               "How the consent form ends")
         ->default_str("given");
-    Parser.add_option("--campaign", Options.Campaign, "The install campaign's name, e.g. ICD_60_30_45");
+    Parser.add_option("--campaign", Options.Campaign,
+                      "The install campaign's name, e.g. ICD_60_30_45; read on the first run");
     Parser.add_option("--language", Options.Language, "The phone's language, read on the first run")
         ->capture_default_str();
 }

@@ -1,3 +1,5 @@
+#include "bench/BareBox2D.h"
+#include "bench/Stopwatch.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -6,9 +8,7 @@
 #include "engine/testing/Harness.h"
 
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -79,33 +79,29 @@ public:
     }
 
     void Move(int Mover, Vec2 Position) { m_Movers[Mover]->SetTransform({Position.x, Position.y}, 0); }
-    void Step() { m_World.Step(Time::FixedDeltaTime, 1, 1); }
+    void Step() { m_World.Step(Time::FixedDeltaTime); }
 
 private:
     b2Body* AddSensor(b2BodyType Type, const b2Shape& Shape, Vec2 Position) {
-        b2BodyDef Definition;
-        Definition.type = Type;
-        Definition.position = {Position.x, Position.y};
-        Definition.allowSleep = Type == b2_staticBody;
-        b2Body* Body = m_World.CreateBody(&Definition);
-        Body->CreateFixture(&Shape, 1)->SetSensor(true);
+        b2Body* Body = m_World.AddBody(Type, {Position.x, Position.y});
+        BareBox2D::SetSensor(*Body, Shape);
         return Body;
     }
 
-    b2World m_World{b2Vec2(0, 0)};
+    BareBox2D m_World;
     b2Body* m_Movers[MoverCount];
 };
 
 template <class TWorld>
 double TimeLap(TWorld& World, const FScript& Script) {
-    const auto Start = std::chrono::steady_clock::now();
+    Stopwatch Watch;
     for (int Step = 0; Step < StepsPerLap; ++Step) {
         for (int Mover = 0; Mover < MoverCount; ++Mover) {
             World.Move(Mover, Script.Laps[Mover][Step]);
         }
         World.Step();
     }
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count();
+    return Watch.Lap();
 }
 
 // Twelve circles moved by code among static boxes: the engine's whole frame against a bare Box2D step.

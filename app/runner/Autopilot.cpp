@@ -19,7 +19,7 @@ using namespace Engine;
 namespace {
 
 // Gaps between two heroes' edges, in world units.
-constexpr float DangerGap = 6;
+constexpr float DangerGap = 3.5f;
 constexpr float ChaseGap = 3;
 // What it costs to turn to any prop, in seconds.
 constexpr float PropOverhead = 0.3f;

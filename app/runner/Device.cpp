@@ -1,6 +1,8 @@
 #include "app/runner/Device.h"
 
 #include "engine/core/Application.h"
+#include "foundation/persistence/Persistence.h"
+#include "match/profile/User.h"
 #include "platform/ads/SimulatedAdMediation.h"
 #include "platform/attribution/SimulatedAttribution.h"
 #include "platform/connectivity/SimulatedConnectivity.h"
@@ -12,6 +14,8 @@ namespace Gorvane::App {
 using namespace Platform;
 
 namespace {
+
+constexpr std::string_view ConsentOutage = "The consent service cannot be reached";
 
 void ScriptAds(const FDeviceOptions& Options) {
     SimulatedAdMediation& Mediation = SimulatedAdMediation::Get();
@@ -28,7 +32,7 @@ void ScriptConsent(EConsentScript Script) {
     Consent.bConsentRequired = Script != EConsentScript::NotRequired;
     Consent.bUserConsents = Script != EConsentScript::Refused;
     if (Script == EConsentScript::Error) {
-        Consent.UpdateError = "The consent service cannot be reached";
+        Consent.UpdateError = ConsentOutage;
     }
 }
 
@@ -38,6 +42,7 @@ void Device::Configure(const FDeviceOptions& Options) {
     Engine::Application::SystemLanguage = Options.Language;
     SimulatedConnectivity::Get().SetOnline(!Options.bOffline);
     SimulatedAttribution::Get().Campaign = Options.Campaign;
+    SimulatedAttribution::Get().bFirstLaunch = !Larkspur::Persistence::HasRecord(User::PlayerPrefsKey);
     ScriptAds(Options);
     ScriptConsent(Options.Consent);
 }
@@ -51,6 +56,10 @@ int Device::CountAdsShown() {
     const SimulatedOfflineAds& Offline = SimulatedOfflineAds::Get();
     return Mediation.Rewarded.Impressions + Mediation.Interstitial.Impressions + Offline.RewardedShows +
            Offline.InterstitialShows;
+}
+
+bool Device::IsScriptedOutage(std::string_view Message) {
+    return Message.ends_with(SimulatedConnectivity::OfflineMessage) || Message.ends_with(ConsentOutage);
 }
 
 }  // namespace Gorvane::App

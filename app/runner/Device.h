@@ -2,6 +2,8 @@
 
 #include "app/runner/FSessionOptions.h"
 
+#include <string_view>
+
 namespace Gorvane::App {
 
 // The simulated phone, as the runner sees it.
@@ -13,6 +15,8 @@ public:
     // While a full-screen ad plays, the game cannot be touched.
     static bool IsShowingAd();
     static int CountAdsShown();
+    // Whether a log line reports one of the outages that the options ask for.
+    static bool IsScriptedOutage(std::string_view Message);
 };
 
 }  // namespace Gorvane::App

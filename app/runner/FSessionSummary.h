@@ -31,7 +31,8 @@ struct FSessionSummary {
     // Why the session ended early.
     std::optional<std::string> Failure;
 
-    bool Succeeded() const { return !Failure && Errors.empty(); }
+    // It was played to its end, and no error was logged but those of the outages that were asked for.
+    bool Succeeded() const;
 };
 
 }  // namespace Gorvane::App

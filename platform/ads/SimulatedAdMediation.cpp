@@ -3,7 +3,7 @@
 #include "platform/ads/SimulatedBannerAd.h"
 #include "platform/ads/SimulatedFullScreenAd.h"
 #include "platform/common/CallLater.h"
-#include "platform/connectivity/IConnectivity.h"
+#include "platform/connectivity/SimulatedConnectivity.h"
 
 namespace Platform {
 
@@ -41,7 +41,7 @@ std::unique_ptr<IBannerAd> SimulatedAdMediation::CreateBanner(const std::string&
 void SimulatedAdMediation::FinishInit() {
     constexpr int InitErrorCode = 500;
     if (!IConnectivity::Get().IsOnline()) {
-        OnInitFailed.Raise({InitErrorCode, "No connection"});
+        OnInitFailed.Raise({InitErrorCode, SimulatedConnectivity::OfflineMessage});
     } else if (InitFailures > 0) {
         --InitFailures;
         OnInitFailed.Raise({InitErrorCode, "Service unavailable"});

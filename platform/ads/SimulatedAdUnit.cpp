@@ -2,7 +2,7 @@
 
 #include "platform/ads/IAdMediation.h"
 #include "platform/common/Chance.h"
-#include "platform/connectivity/IConnectivity.h"
+#include "platform/connectivity/SimulatedConnectivity.h"
 
 namespace Platform {
 
@@ -15,7 +15,7 @@ constexpr int OfflineCode = 503;
 
 std::optional<FAdError> FSimulatedAdUnit::RollLoad() const {
     if (!IConnectivity::Get().IsOnline()) {
-        return FAdError{OfflineCode, "No connection"};
+        return FAdError{OfflineCode, SimulatedConnectivity::OfflineMessage};
     }
     if (!Chance(FillRate)) {
         return FAdError{NoFillCode, "No fill"};

@@ -3,7 +3,7 @@
 #include "engine/assets/Json.h"
 #include "engine/core/Clock.h"
 #include "platform/common/CallLater.h"
-#include "platform/connectivity/IConnectivity.h"
+#include "platform/connectivity/SimulatedConnectivity.h"
 
 #include <fmt/core.h>
 
@@ -35,7 +35,7 @@ void SimulatedAttribution::Start() {
         if (IConnectivity::Get().IsOnline()) {
             ReportConversionData(DescribeInstall());
         } else if (m_Owner.IsAlive()) {
-            m_Receiver->onConversionDataFail("No connection");
+            m_Receiver->onConversionDataFail(SimulatedConnectivity::OfflineMessage);
         }
     });
 }

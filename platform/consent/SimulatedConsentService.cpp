@@ -1,7 +1,7 @@
 #include "platform/consent/SimulatedConsentService.h"
 
 #include "platform/common/CallLater.h"
-#include "platform/connectivity/IConnectivity.h"
+#include "platform/connectivity/SimulatedConnectivity.h"
 
 namespace Platform {
 
@@ -22,7 +22,8 @@ EPrivacyOptionsStatus SimulatedConsentService::GetPrivacyOptionsStatus() const {
 
 void SimulatedConsentService::UpdateConsentInformation(Callback OnDone) {
     CallNextFrame(*this, [this, OnDone = std::move(OnDone)] {
-        const std::optional<std::string> Error = IConnectivity::Get().IsOnline() ? UpdateError : "No connection";
+        const std::optional<std::string> Error =
+            IConnectivity::Get().IsOnline() ? UpdateError : SimulatedConnectivity::OfflineMessage;
         if (!Error && Status == EConsentStatus::Unknown) {
             Status = bConsentRequired ? EConsentStatus::Required : EConsentStatus::NotRequired;
         }

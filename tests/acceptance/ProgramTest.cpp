@@ -1,0 +1,162 @@
+#include "engine/assets/ConfigAssets.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/TempDirectory.h"
+#include "foundation/persistence/XOREncryption.h"
+#include "tests/acceptance/ProgramRun.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace Gorvane {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+using FArguments = std::vector<std::string>;
+
+// The real executable on a fresh data directory.
+struct Program : testing::Test {
+    ProgramRun Start(FArguments Arguments) const {
+        Arguments.insert(Arguments.end(), {"--data-dir", Folder.GetPath()});
+        return ProgramRun(Arguments);
+    }
+
+    // A line for each match, then the summary.
+    std::vector<Json> Play(FArguments Arguments) const {
+        Arguments.push_back("--json");
+        ProgramRun Run = Start(Arguments);
+        EXPECT_EQ(Run.Wait(), 0) << Run.GetOutput();
+        return Run.GetJsonLines();
+    }
+
+    Json VisitLobby() const { return Play({"--matches", "0"}).at(0); }
+
+    // Deciphered straight from prefs.db, without the game's own reader.
+    Json ReadRecord(const std::string& Key) const {
+        const Harness Reader({.DataDirectory = Folder.GetPath()});
+        const auto Suffix = ConfigAssets::Load<Json>("Cipher").value().at("KeySuffix").get<std::string>();
+        return ParseJson(
+            XOREncryption::Decrypt(Prefs::GetString(Key + "_cr"), Prefs::GetString("MB280XGHJ") + Suffix).value());
+    }
+
+    TempDirectory Folder;
+};
+
+TEST_F(Program, AMatchOfEachModeEndsUpInTheSavedRecords) {
+    const std::vector<Json> Lines = Play({"--matches", "3", "--watch-ads", "0"});
+    ASSERT_EQ(Lines.size(), 4u);
+    const Json &Arcade = Lines[0], &Arena = Lines[1], &Destroy = Lines[2], &Summary = Lines[3];
+    EXPECT_EQ(Arcade.at("mode"), "arcade");
+    EXPECT_EQ(Arcade.at("gold_won"), Arcade.at("power").get<int>() / 7);
+    EXPECT_GE(Arcade.at("grow_level"), 4) << "a new player's hero grows several levels in the first match";
+    EXPECT_EQ(Arena.at("mode"), "arena");
+    EXPECT_EQ(Arena.at("gold_won"), 0);
+    EXPECT_EQ(Destroy.at("result"), "timeout");
+    EXPECT_GT(Destroy.at("share"), 0);
+
+    const Json Profile = ReadRecord("UserData");
+    EXPECT_EQ(Profile, Summary.at("profile"));
+    EXPECT_EQ(Profile.at("GamesPlayed"), 3);
+    EXPECT_EQ(Profile.at("BestScore_Arcade"), Arcade.at("power"));
+    EXPECT_EQ(Profile.at("BestScore_Arena"), Arena.at("power"));
+    EXPECT_EQ(Profile.at("BestScore_Destroy"), Destroy.at("share"));
+    const Json Resources = ReadRecord("Inventory").at("Data").at("Resource");
+    EXPECT_EQ(Resources.at("SOFT").at("Amount"), Summary.at("gold"));
+    EXPECT_EQ(Resources.at("RATING").at("Amount"), Summary.at("rating"));
+}
+
+TEST_F(Program, ProfileInventoryAndLeagueSurviveARestartAndAnAbsencePays) {
+    const Json Before = Play({"--mode", "arcade", "--matches", "3"}).back();
+    const Json After = Play({"--matches", "0", "--away", "7200"}).back();
+    for (const char* Kept : {"profile", "rating", "league"}) {
+        EXPECT_EQ(After.at(Kept), Before.at(Kept)) << Kept;
+    }
+    // The real seconds between the two runs count as well.
+    const int Income = After.at("offline_income");
+    const int IncomeLevel = Before.at("profile").at("UnitData").at("IncomeLvl");
+    EXPECT_NEAR(Income, 100 * IncomeLevel, IncomeLevel);
+    EXPECT_EQ(After.at("gold"), Before.at("gold").get<int>() + Income);
+    EXPECT_EQ(VisitLobby().at("offline_income"), 0);
+}
+
+TEST_F(Program, AKilledSessionLosesNothingItHadSaved) {
+    for (const int Milliseconds : {0, 40, 150}) {
+        SCOPED_TRACE(Milliseconds);
+        const Json Before = VisitLobby();
+        ProgramRun Run = Start({"--json", "--mode", "arcade", "--matches", "1000"});
+        Run.ReadLine();
+        std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
+        Run.Kill();
+        ASSERT_EQ(Run.Wait(), -1);
+        const Json LastMatch = Run.GetJsonLines().back();
+
+        const Json After = VisitLobby();
+        EXPECT_GE(After.at("profile").at("BestScore_Arcade"), LastMatch.at("best_score"));
+        EXPECT_GT(After.at("rating"), Before.at("rating"));
+        EXPECT_EQ(ReadRecord("League_Progress"), After.at("rating"));
+    }
+}
+
+TEST_F(Program, ASeedReplaysItsSession) {
+    const auto FirstMatch = [this](const char* Seed) {
+        std::filesystem::remove_all(Folder.GetPath());
+        return Play({"--matches", "1", "--seed", Seed}).at(0);
+    };
+    const Json Original = FirstMatch("7");
+    EXPECT_EQ(FirstMatch("7"), Original);
+    EXPECT_NE(FirstMatch("8"), Original);
+}
+
+TEST_F(Program, AnErrorInTheLogIsListedAndFailsTheRun) {
+    std::ofstream(Folder.GetPath() + "/prefs.db") << std::string(500, 'x');
+    ProgramRun Run = Start({"--matches", "1", "--mode", "destroy"});
+    EXPECT_EQ(Run.Wait(), 1);
+    EXPECT_THAT(Run.GetOutput(),
+                testing::AllOf(HasSubstr("% destroyed"), HasSubstr("1 x The preference store is unreadable")));
+}
+
+TEST_F(Program, BadArgumentsPlayNothing) {
+    for (const FArguments& Arguments :
+         {FArguments{"--mode", "race"}, {"--ad-fill", "2"}, {"--matches", "-1"}, {"--nonsense"}}) {
+        EXPECT_EQ(Start(Arguments).Wait(), 2) << Arguments[0];
+    }
+    EXPECT_EQ(Start({"--help"}).Wait(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.GetPath()));
+}
+
+struct FPhone {
+    const char* Name;
+    FArguments Arguments;
+    bool bShowsAds;
+};
+
+void PrintTo(const FPhone& Phone, std::ostream* Out) {
+    *Out << Phone.Name;
+}
+
+struct ProgramOnAPhone : Program, testing::WithParamInterface<FPhone> {};
+
+TEST_P(ProgramOnAPhone, PlaysEveryModeThroughItsScreens) {
+    FArguments Arguments{"--matches", "4", "--watch-ads", "1"};
+    Arguments.insert(Arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+    const std::vector<Json> Lines = Play(Arguments);
+    ASSERT_EQ(Lines.size(), 5u);
+    EXPECT_GE(Lines[2].at("halftimes"), 1);
+    EXPECT_EQ(Lines[4].at("profile").at("GamesPlayed"), 4);
+    EXPECT_EQ(Lines[4].at("ads") > 0, GetParam().bShowsAds);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramOnAPhone,
+                         testing::Values(FPhone{"AdsFilled", {}, true},
+                                         FPhone{"AdsUnfilled", {"--ad-fill", "0"}, false},
+                                         FPhone{"AdsFailing", {"--ad-failures", "1"}, false},
+                                         FPhone{"AdsClosedEarly", {"--ad-early-close", "1"}, true},
+                                         FPhone{"Offline", {"--offline"}, true},
+                                         FPhone{"ConsentDown", {"--consent", "error", "--language", "ru"}, true}));
+
+}  // namespace
+}  // namespace Gorvane
