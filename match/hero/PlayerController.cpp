@@ -56,7 +56,8 @@ void PlayerController::Hero_OnHeroDead(Gorvane::Hero& Dead, bool bKilledByPlayer
     HeroController::Hero_OnHeroDead(Dead, bKilledByPlayer);
     bActive = false;
     MovementComp->SetEnabled(false);
-    if (GameMode* Mode = GameMode::Find()) {
+    // Fights go on while the loader covers a match that has been left.
+    if (GameMode* Mode = GameMode::Find(); Mode && GameMode::bRunning) {
         Mode->HandleGameOver(false);
     }
 }

@@ -27,21 +27,11 @@ ENGINE_DEFINE_JSON_CONFIG(FOfflineAdsSettings, Key)
 }  // namespace
 
 bool PlayGapHelper::ShowReward(Brenvik::AdCallback Callback) {
-    if (m_online) {
-        return false;
-    }
-    m_adResultCallback = std::move(Callback);
-    IOfflineAds::Get().ShowRewarded();
-    return true;
+    return ShowIfOffline(&IOfflineAds::ShowRewarded, std::move(Callback));
 }
 
 bool PlayGapHelper::ShowInter(Brenvik::AdCallback Callback) {
-    if (m_online) {
-        return false;
-    }
-    m_adResultCallback = std::move(Callback);
-    IOfflineAds::Get().ShowInterstitial();
-    return true;
+    return ShowIfOffline(&IOfflineAds::ShowInterstitial, std::move(Callback));
 }
 
 bool PlayGapHelper::ToggleBanner(bool bOn) {
@@ -119,6 +109,20 @@ void PlayGapHelper::Init() {
     if (const auto Settings = ConfigAssets::Load<FOfflineAdsSettings>("OfflineAds")) {
         Service.Initialize(Settings->Key);
     }
+}
+
+// One ad at a time: an asker whose callback was replaced would keep its screen locked for good.
+bool PlayGapHelper::ShowIfOffline(void (IOfflineAds::*Show)(), Brenvik::AdCallback Callback) {
+    if (m_online) {
+        return false;
+    }
+    if (!m_adResultCallback) {
+        m_adResultCallback = std::move(Callback);
+        (IOfflineAds::Get().*Show)();
+    } else if (Callback) {
+        Callback(false);
+    }
+    return true;
 }
 
 void PlayGapHelper::OnShowImpression(const std::string& /*ImpressionId*/) {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace Platform {
+class IOfflineAds;
+}
+
 namespace Gorvane {
 
 // Shows the offline-ads service's ads while the device has no connection, and pays the rewards they collected
@@ -17,7 +21,7 @@ public:
     bool RewardWindowActive = false;
 
     // False while the device is online. Otherwise true, and the callback runs once with the outcome, even when
-    // its asker is gone by then.
+    // its asker is gone by then. A request made before the last one has been answered fails at once.
     bool ShowReward(Brenvik::AdCallback Callback);
     bool ShowInter(Brenvik::AdCallback Callback);
     // False when asked to show the banner while online.
@@ -36,6 +40,8 @@ protected:
     void Init() override;
 
 private:
+    bool ShowIfOffline(void (Platform::IOfflineAds::*Show)(), Brenvik::AdCallback Callback);
+
     void OnShowImpression(const std::string& ImpressionId);
     void OnShowCompleted();
     void OnShowFailed(const std::string& Error);

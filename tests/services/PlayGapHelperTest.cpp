@@ -51,6 +51,17 @@ TEST_F(PlayGapHelperTest, OnlyTheFirstResultOfAShowReachesTheAsker) {
     EXPECT_THAT(TakeReported(), ElementsAre(R"(playgap {"show_failed":0})", R"(playgap {"show_completed":0})"));
 }
 
+TEST_F(PlayGapHelperTest, ASecondRequestFailsAndLeavesTheFirstAskerItsAnswer) {
+    PlayGapHelper& Helper = PlayGapHelper::I();
+    SetOnline(false);
+    std::optional<bool> First;
+    Helper.ShowReward([&First](bool bSuccess) { First = bSuccess; });
+    EXPECT_TRUE(Helper.ShowInter(Record()));
+    Advance(2);
+    EXPECT_EQ(First, true);
+    EXPECT_THAT(Results, ElementsAre(false));
+}
+
 TEST_F(PlayGapHelperTest, TheBannerShowsOnlyOffline) {
     PlayGapHelper& Helper = PlayGapHelper::I();
     EXPECT_FALSE(Helper.ToggleBanner(true));

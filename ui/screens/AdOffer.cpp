@@ -5,6 +5,9 @@
 #include "engine/ui/Selectable.h"
 #include "match/instance/GameInstance.h"
 
+#include <memory>
+#include <utility>
+
 using namespace Engine;
 
 namespace Gorvane::AdOffer {
@@ -13,9 +16,11 @@ namespace {
 using FDispatch = bool (*)(Object*, const Brenvik::AdCallback&, const std::string&);
 
 bool Request(FDispatch Dispatch, Component& Owner, const std::string& Placement, FResultCallback OnFinish) {
-    const auto Finish = [Alive = Ref(&Owner), OnFinish = std::move(OnFinish)](bool bSuccess) {
-        if (Alive) {
-            OnFinish(bSuccess);
+    // A request made while another ad is open is both called back and refused.
+    const auto Pending = std::make_shared<FResultCallback>(std::move(OnFinish));
+    const auto Finish = [Alive = Ref(&Owner), Pending](bool bSuccess) {
+        if (Alive && *Pending) {
+            std::exchange(*Pending, nullptr)(bSuccess);
         }
     };
     const bool bShown = Dispatch(&Owner.GetObject(), Finish, Placement);

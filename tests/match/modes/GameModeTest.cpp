@@ -144,6 +144,19 @@ TEST_F(GameModeTest, LeavingJustBeforeTheClockRunsOutStillReachesTheLobby) {
     EXPECT_EQ(Time::TimeScale(), 1);
 }
 
+TEST_F(GameModeTest, ADeathAfterLeavingPaysNothing) {
+    Boot();
+    StartMatch();
+    Player().AddPower(100, true);
+    Tap("PauseButton");
+    Tap("LeaveMatchButton");
+    Player().HandleDeath(false);
+
+    WaitForLobby();
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(Inventory().GetRatingAmount(), 0);
+}
+
 TEST_F(GameModeTest, DeathStopsTheClockAndAReviveRestartsItWithExtraPower) {
     Boot();
     StartMatch();
