@@ -1,6 +1,7 @@
 #include "ui/screens/lobby/UIBoostView.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/Audio.h"
 #include "foundation/locale/Locale.h"
@@ -62,7 +63,8 @@ void UIBoostView::OnBoostClick() {
 }
 
 void UIBoostView::TryShowAd() {
-    AdOffer::ShowRewarded(*this, *CGroup, "lobby_boost", [this](bool bSuccess) { OnFinishAds(bSuccess); });
+    CGroup->bInteractable = false;
+    AdOffer::ShowRewarded(*this, "lobby_boost", [this](bool bSuccess) { OnFinishAds(bSuccess); });
 }
 
 void UIBoostView::OnFinishAds(bool Success) {
@@ -70,6 +72,11 @@ void UIBoostView::OnFinishAds(bool Success) {
         RaiseLevel();
         UpdateButton();
     }
+    OnAdDismissed();
+}
+
+void UIBoostView::OnAdDismissed() {
+    CGroup->bInteractable = true;
 }
 
 void UIBoostView::RaiseLevel() {

@@ -34,6 +34,7 @@ private:
     void OnBoostClick();
     void TryShowAd();
     void OnFinishAds(bool Success);
+    void OnAdDismissed();
     void RaiseLevel();
 
     // The price as of the last refresh.

@@ -15,15 +15,18 @@ public:
     Engine::Ref<Engine::Button> CollectButton;
 
     void Init(int IncomeAmount);
+    // A popup that is already closing opens again afterwards, with the new payment alone.
     void AddIncome(int a_addIncome);
 
 protected:
     void Awake() override;
+    void OnCloseFinish() override;
 
 private:
     void OnCollectClick() { Close(); }
 
     int m_incomeAmount = 0;
+    int m_paidWhileClosing = 0;
 };
 
 }  // namespace Gorvane

@@ -36,52 +36,55 @@ void SettingsPanel::Awake() {
 
 void SettingsPanel::OnEnable() {
     if (const Audio* Sound = Audio::Get()) {
-        SetSFX(Sound->GetSFXVolume() > 0);
-        SetMusic(Sound->GetBGMusicVolume() > 0);
+        bSFXOn = Sound->GetSFXVolume() > 0;
+        SetSFX();
+        bMusicOn = Sound->GetBGMusicVolume() > 0;
+        SetMusic();
     }
-    SetVibro(Platform::IHaptics::Get().IsEnabled());
+    bVibroOn = Platform::IHaptics::Get().IsEnabled();
+    SetVibro();
     Version->SetText(std::string("v.") + BuildInfo::Version());
-    if (const GameMode* Match = GameMode::Find()) {
-        SetCam(Match->GetCamFOVMode());
-    }
+    // The lobby also opens when the mode's controller has failed to load.
+    const GameMode* Match = GameMode::Find();
+    bTopDown = Match ? Match->GetCamFOVMode() : Prefs::GetInt(GameMode::TopdownKey, 1) == 1;
+    SetCam();
 }
 
-void SettingsPanel::SetSFX(bool bOn) {
-    bSFXOn = bOn;
-    ShowMark(*SFXOnImage, *SFXOffImage, bOn);
+void SettingsPanel::SetSFX() {
+    ShowMark(*SFXOnImage, *SFXOffImage, bSFXOn);
 }
 
-void SettingsPanel::SetMusic(bool bOn) {
-    bMusicOn = bOn;
-    ShowMark(*MusicOnImage, *MusicOffImage, bOn);
+void SettingsPanel::SetMusic() {
+    ShowMark(*MusicOnImage, *MusicOffImage, bMusicOn);
 }
 
-void SettingsPanel::SetVibro(bool bOn) {
-    bVibroOn = bOn;
-    ShowMark(*VibroOnImage, *VibroOffImage, bOn);
+void SettingsPanel::SetVibro() {
+    ShowMark(*VibroOnImage, *VibroOffImage, bVibroOn);
 }
 
-void SettingsPanel::SetCam(bool bOn) {
-    bTopDown = bOn;
-    ShowMark(*TopDownCamOnImage, *TopDownCamOffImage, bOn);
+void SettingsPanel::SetCam() {
+    ShowMark(*TopDownCamOnImage, *TopDownCamOffImage, bTopDown);
 }
 
 void SettingsPanel::OnSoundsClick() {
-    SetSFX(!bSFXOn);
+    bSFXOn = !bSFXOn;
+    SetSFX();
     if (Audio* Sound = Audio::Get()) {
         Sound->SetSFXVolume(bSFXOn ? 1 : 0);
     }
 }
 
 void SettingsPanel::OnMusicClick() {
-    SetMusic(!bMusicOn);
+    bMusicOn = !bMusicOn;
+    SetMusic();
     if (Audio* Sound = Audio::Get()) {
         Sound->SetMusicVolume(bMusicOn ? 1 : 0);
     }
 }
 
 void SettingsPanel::OnVibroClick() {
-    SetVibro(!bVibroOn);
+    bVibroOn = !bVibroOn;
+    SetVibro();
     Platform::IHaptics::Get().SetEnabled(bVibroOn);
     if (bVibroOn) {
         VibroController::Vibrate(VibroController::EVibroPower::LIGHT);
@@ -90,7 +93,8 @@ void SettingsPanel::OnVibroClick() {
 }
 
 void SettingsPanel::OnCamClick() {
-    SetCam(!bTopDown);
+    bTopDown = !bTopDown;
+    SetCam();
     Prefs::SetInt(GameMode::TopdownKey, bTopDown ? 1 : 0);
     if (GameMode* Match = GameMode::Find()) {
         Match->SetCamFOVMode(bTopDown);

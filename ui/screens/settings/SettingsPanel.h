@@ -33,11 +33,11 @@ protected:
     void OnEnable() override;
 
 private:
-    // Each keeps a state and shows its mark.
-    void SetSFX(bool bOn);
-    void SetMusic(bool bOn);
-    void SetVibro(bool bOn);
-    void SetCam(bool bOn);
+    // Each redraws one pair of marks from its state.
+    void SetSFX();
+    void SetMusic();
+    void SetVibro();
+    void SetCam();
 
     void OnSoundsClick();
     void OnMusicClick();

@@ -44,6 +44,14 @@ TEST_F(LobbyScreen, ShowsTheProfileAndFollowsOnlyTheGold) {
     EXPECT_EQ(Lobby().UserMoneyText->GetText(), "255");
 }
 
+TEST_F(LobbyScreen, AnInventoryWithoutGoldReadsAsNone) {
+    StoreProfile(FUser::New());
+    FInventory().Save();
+    Boot();
+    ASSERT_EQ(Inventory().GetSoft(), nullptr);
+    EXPECT_EQ(Lobby().UserMoneyText->GetText(), "0");
+}
+
 TEST_F(LobbyScreen, NoControlCoversAnother) {
     Platform::SimulatedOfflineAds::Get().UnclaimedRewards = {"reward"};
     Boot();
@@ -161,6 +169,20 @@ TEST_F(LobbyScreen, AnOpenIncomePopupAddsUpPaymentsAndCollectingPaysNothingMore)
         Advance(0.6);
     }
     EXPECT_EQ(Gold(), GoldBefore);
+    EXPECT_TRUE(Finger::CanTap("PlayButton"));
+}
+
+TEST_F(LobbyScreen, APaymentThatMeetsAClosingPopupGetsAnOpeningOfItsOwn) {
+    Boot();
+    Lobby().ShowIncomePanel(100);
+    Tap("CollectButton");
+    Lobby().ShowIncomePanel(20);
+    Lobby().ShowIncomePanel(3);
+    EXPECT_EQ(Lobby().IncomePanel->IncomeText->GetText(), "100");
+
+    Tap("CollectButton");
+    EXPECT_EQ(Lobby().IncomePanel->IncomeText->GetText(), "23");
+    Advance(0.6);
     EXPECT_TRUE(Finger::CanTap("PlayButton"));
 }
 

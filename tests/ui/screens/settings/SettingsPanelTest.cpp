@@ -1,8 +1,10 @@
 #include "ui/screens/settings/SettingsPanel.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/audio/Audio.h"
 #include "match/camera/CamFOV.h"
 #include "platform/browser/SimulatedBrowser.h"
 #include "platform/haptics/SimulatedHaptics.h"
@@ -55,6 +57,21 @@ TEST_F(Settings, EachSwitchFlipsItsOwnMarkAndIsKeptForTheNextRun) {
     WaitForLobby();
     Tap("SettingsButton");
     EXPECT_EQ(Marks(), Expected);
+}
+
+TEST_F(Settings, TheSwitchesWorkWithoutAMatchControllerOrAnAudioManager) {
+    AssetLoader::UnregisterTemplate("GameModes/BP_Combat_Arcade.prefab");
+    Boot();
+    ClearLog();
+    Tap("SettingsButton");
+    EXPECT_THAT(Marks(), ElementsAre(true, true, false, true));
+
+    Larkspur::Audio::I = nullptr;
+    Tap("SoundsButton");
+    Tap("CameraButton");
+    EXPECT_THAT(Marks(), ElementsAre(false, true, false, false));
+    EXPECT_EQ(Prefs::GetFloat("SOUND_VOLUME", 1), 1);
+    EXPECT_EQ(Prefs::GetInt("bTopdown", -1), 0);
 }
 
 TEST_F(Settings, AHalfVolumeReadsAsOnAndComesBackFull) {
