@@ -13,6 +13,8 @@ using namespace Larkspur;
 namespace {
 
 constexpr std::string_view LevelMusic = "M_Arena";
+// Below the tenth of a second between the craft reels, each of which is to be heard.
+constexpr float SoundRepeatSeconds = 0.05f;
 
 AudioSource* AddSource(Object& Owner, const char* Name) {
     return &Object::Create(Name, &Owner.GetTransform()).AddComponent<AudioSource>();
@@ -22,6 +24,7 @@ AudioSource* AddSource(Object& Owner, const char* Name) {
 
 Audio& AddAudio(Object& Owner) {
     auto& Sounds = Owner.AddComponent<Audio>();
+    Sounds.GlobalSoundDelayValue = SoundRepeatSeconds;
     Sounds.SFXSource = AddSource(Owner, "SFXSource");
     Sounds.UISource = AddSource(Owner, "UISource");
     Sounds.MusicSource = AddSource(Owner, "MusicSource");

@@ -25,6 +25,8 @@ public:
     // Null, like a config without the box, makes no prizes.
     std::shared_ptr<const Larkspur::GachaConfigSO> m_config;
     Engine::Ref<Larkspur::Gacha> m_craftGacha;
+    // Never charged.
+    Larkspur::Item m_craftCost;
 
     // Readies the gacha, at the start of every match.
     void BeginPlay();
@@ -33,8 +35,6 @@ public:
     // One draw for each reel; true when that made a prize. Every craft is free, whatever the flag says.
     bool Craft(int a_slotsAmount, bool a_freeCraftFlag);
     const Larkspur::Item& GetCraftCost() const { return m_craftCost; }
-
-    Larkspur::Item m_craftCost;
 
 protected:
     virtual std::string GetGachaBoxName() const { return "CraftBox"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/items/Item.h"
 #include "ui/framework/UIButtonClick.h"
 
 #include <vector>
@@ -17,7 +18,9 @@ class UICraftMachineCraftButton final : public Larkspur::UIButtonClick {
 public:
     enum class EState { DISABLED = 0, PAY = 1, AD = 2 };
 
-    // Crafts cannot be paid for, so PAY is taken as AD.
+    // Crafts cannot be paid for: the player holds nothing to pay with, and PAY is taken as AD.
+    static bool DoesPlayerHaveCraftCost() { return false; }
+    static const Larkspur::Item* GetPlayerTrashAmount() { return nullptr; }
     void SetState(EState a_newState);
     EState GetState() const { return m_currentState; }
     void OnADRewardResult(bool a_result);

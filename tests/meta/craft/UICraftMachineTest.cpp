@@ -67,7 +67,6 @@ TEST_F(UICraftMachineTest, GoldIsSavedBeforeTheReelsStopInTurnAndTheResultFollow
     std::vector<Item> Finished;
     View().e_onCraftedAnimationFinished = [&](const Item& Prize) { Finished.push_back(Prize); };
     const Larkspur::SoundLog Sounds(*Larkspur::Audio::I->SFXSource);
-    Larkspur::Audio::I->GlobalSoundDelayValue = 0.01f;
     OpenHalftime();
     EXPECT_EQ(SavedGold(), 130);
 
