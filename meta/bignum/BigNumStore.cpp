@@ -4,18 +4,19 @@
 
 namespace Larkspur {
 
-BigNum BigNumStore::Get(const std::string& UID) const {
+std::shared_ptr<BigNum> BigNumStore::Get(const std::string& UID) const {
     const auto Found = BigData.find(UID);
-    return Found == BigData.end() ? BigNum{UID} : Found->second;
+    return Found == BigData.end() ? std::make_shared<BigNum>(UID) : Found->second;
 }
 
 bool BigNumStore::Add(BigNum AddMe) {
     if (AddMe.UID.empty()) {
         return false;
     }
-    BigNum& Stored = BigData.try_emplace(AddMe.UID, BigNum{AddMe.UID}).first->second;
-    Stored.Amount += AddMe.Amount;
-    EventOnBigNumChange.Raise(Stored, AddMe);
+    const std::shared_ptr<BigNum> Stored = Get(AddMe.UID);
+    BigData.try_emplace(AddMe.UID, Stored);
+    Stored->Amount += AddMe.Amount;
+    EventOnBigNumChange.Raise(*Stored, AddMe);
     return true;
 }
 
@@ -32,14 +33,14 @@ bool BigNumStore::Remove(BigNum RemoveMe) {
         Engine::Log::Error("Unable remove BigNum -> the stored amount is too small!");
         return false;
     }
-    Found->second.Amount -= RemoveMe.Amount;
-    EventOnBigNumChange.Raise(Found->second, RemoveMe);
+    Found->second->Amount -= RemoveMe.Amount;
+    EventOnBigNumChange.Raise(*Found->second, RemoveMe);
     return true;
 }
 
 bool BigNumStore::Has(const BigNum& Num) const {
     const auto Found = BigData.find(Num.UID);
-    return Found != BigData.end() && Found->second.Amount >= Num.Amount;
+    return Found != BigData.end() && Found->second->Amount >= Num.Amount;
 }
 
 }  // namespace Larkspur

@@ -1,5 +1,7 @@
 #include "meta/lootbox/LootBoxConfigSO.h"
 
+#include "engine/assets/Json.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -14,5 +16,7 @@ FLootBoxSlot LootBoxConfigSO::GetBox(std::string_view UID) const {
     }
     return std::nullopt;
 }
+
+ENGINE_DEFINE_JSON_CONFIG(LootBoxConfigSO, StoreSettings, LootBoxes, GACHAData)
 
 }  // namespace Larkspur

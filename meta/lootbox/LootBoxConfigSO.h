@@ -22,4 +22,6 @@ struct LootBoxConfigSO {
     FLootBoxSlot GetBox(std::string_view UID) const;
 };
 
+ENGINE_DECLARE_JSON_CONFIG(LootBoxConfigSO);
+
 }  // namespace Larkspur

@@ -179,6 +179,7 @@ void LootBoxController::OpenSlot(int SlotNum) {
     // What the listener pays and the box being spent reach the disk together.
     const Prefs::Batch Together;
     const FLootBox Opened = *Box;
+    Box->State = EState::NONE;  // a listener must not find it ready a second time
     OpenBox(Opened, 1);
     if (Opened.IsSupply()) {
         StartOpen(SlotNum);

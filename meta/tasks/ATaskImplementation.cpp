@@ -16,7 +16,7 @@ void ATaskImplementation::EndPlay() {
 }
 
 void ATaskImplementation::UpdateProgress(int Delta) {
-    // A share of its own: a listener may replace the task, which ends this implementation.
+    // A share of its own: a listener may replace the task, which destroys this implementation.
     const std::shared_ptr<FTask> Current = CurrentTaskState;
     if (!Current->IsOpen() && Current->State != FTask::EState::COMPLETE) {
         return;

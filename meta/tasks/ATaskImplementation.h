@@ -23,6 +23,7 @@ public:
     virtual void BeginPlay(ATaskMaster& Master);
     virtual void EndPlay();
     // Not saved by itself. A completed task keeps counting until its reward is claimed.
+    // A listener may replace the task, which destroys this implementation: make the call a handler's last step.
     virtual void UpdateProgress(int Delta);
     virtual void ToggleSubscrptionToEvents(bool /*bSubscribe*/) {}
 };

@@ -36,13 +36,14 @@ public:
     virtual std::optional<Item> ClaimReward(int TaskIndex);
     virtual void Save();
 
+    // Reads the road from its own saved values; BeginPlay does this.
+    void InitRewardRoad();
     ERoadClaim ClaimRewardRoad(int Index);
 
 protected:
     void OnDestroy() override;
 
 private:
-    void InitRewardRoad();
     bool RestartRoadIfFinished();
     void AddImplementation(const std::shared_ptr<FTask>& Served);
     bool RemoveImplementation(int Index);

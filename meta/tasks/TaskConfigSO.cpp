@@ -1,5 +1,6 @@
 #include "meta/tasks/TaskConfigSO.h"
 
+#include "engine/assets/Json.h"
 #include "engine/core/Log.h"
 #include "foundation/util/ExtensionMethods.h"
 
@@ -86,6 +87,14 @@ std::shared_ptr<FTask> TaskConfigSO::GenerateNewFromProto(const FTask* Proto, FT
     Made->Progress->MaxAmount = DrawScaled(*Proto->Progress, Multiplier.x);
     Made->Reward.Amount = Made->Reward.MaxAmount = DrawScaled(Proto->Reward, Multiplier.y);
     return Made;
+}
+
+void from_json(const Json& Source, TaskConfigSO& Value) {
+    ProgressConfigSO Road;
+    ReadRequired(Source, "RewardRoadConfig", Road);
+    Value.RewardRoadConfig = std::make_shared<const ProgressConfigSO>(std::move(Road));
+    ENGINE_JSON_EACH(ENGINE_JSON_OPTIONAL, AllTasks, DifficultyMultipliers, TasksDifficultiesBlueprint, FirstTasksPack)
+    Value.FillInDataTable();
 }
 
 }  // namespace Larkspur

@@ -26,7 +26,7 @@ struct TaskConfigSO {
     std::vector<FTask> AvailableTasks;
     std::map<std::string, FTask> DataTable;
 
-    // Call it once the fields above are set.
+    // Runs when the asset is read.
     void FillInDataTable();
     const FTask* Get(const std::string& UID) const;
 
@@ -38,5 +38,7 @@ struct TaskConfigSO {
     std::shared_ptr<FTask> GenerateByDifficulty(const std::string& UID, FTask::EDifficulty Difficulty, int Index) const;
     std::shared_ptr<FTask> GenerateNewFromProto(const FTask* Proto, FTask::EDifficulty Difficulty, int Index) const;
 };
+
+ENGINE_DECLARE_JSON_CONFIG(TaskConfigSO);
 
 }  // namespace Larkspur

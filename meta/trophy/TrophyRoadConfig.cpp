@@ -1,5 +1,6 @@
 #include "meta/trophy/TrophyRoadConfig.h"
 
+#include "engine/assets/Json.h"
 #include "foundation/util/ExtensionMethods.h"
 
 #include <algorithm>
@@ -40,5 +41,7 @@ int TrophyRoadConfig::GetLevelFor(int Amount, int MinLevel) const {
 const Item* TrophyRoadConfig::GetRewardForLevel(int InLevelIndex) const {
     return ExtensionMethods::FindSafe(Rewards, InLevelIndex);
 }
+
+ENGINE_DEFINE_JSON_CONFIG(TrophyRoadConfig, SaveKey, Rewards, Requirements)
 
 }  // namespace Larkspur

@@ -38,4 +38,6 @@ struct TrophyRoadConfig {
     const Item* GetRewardForLevel(int InLevelIndex) const;
 };
 
+ENGINE_DECLARE_JSON_CONFIG(TrophyRoadConfig);
+
 }  // namespace Larkspur

@@ -12,8 +12,6 @@ namespace {
 
 using namespace Engine;
 using testing::ElementsAre;
-using EDifficulty = FTask::EDifficulty;
-using EState = FTask::EState;
 
 // Advances its task by whatever the game reports.
 class CountingTask final : public ATaskImplementation {
@@ -40,24 +38,19 @@ struct FCountingFactory final : TaskImplementationFactory {
     }
 };
 
-FTask Prototype(const char* UID, EState State, int MinGoal, int MaxGoal) {
-    return {.UID = UID,
-            .State = State,
-            .Progress = Item{"Stat", UID, MinGoal, MaxGoal},
-            .Reward{"Resource", "SOFT", 10, 10}};
-}
+// "Intro" is disabled, so only a new player gets it.
+constexpr char ConfigText[] = R"({
+    "AllTasks": [
+        {"UID": "Intro", "State": 0, "Progress": {"Type": "Stat", "UID": "Intro", "Amount": 2, "MaxAmount": 2},
+         "Reward": {"Type": "Resource", "UID": "SOFT", "Amount": 10, "MaxAmount": 10}},
+        {"UID": "Eat", "State": 1, "Progress": {"Amount": 5, "MaxAmount": 10},
+         "Reward": {"Type": "Resource", "UID": "SOFT", "Amount": 10, "MaxAmount": 10}}],
+    "RewardRoadConfig": {"Key": "Road", "Levels": [{"Required": 0}, {"Required": 10}, {"Required": 20}]},
+    "DifficultyMultipliers": [[1, 1], [1.5, 2]],
+    "TasksDifficultiesBlueprint": [1, 3],
+    "FirstTasksPack": ["Intro", "Intro"]})";
 
 struct DailyTasks : testing::Test, Harness {
-    DailyTasks() {
-        Config->AllTasks = {Prototype("Intro", EState::DISABLED, 2, 2), Prototype("Eat", EState::NEW, 5, 10)};
-        Config->RewardRoadConfig =
-            std::make_shared<ProgressConfigSO>("Road", Item(), std::vector<FProgressLevel>{{0}, {10}, {20}});
-        Config->DifficultyMultipliers = {{1, 1}, {1.5f, 2}};
-        Config->TasksDifficultiesBlueprint = {EDifficulty::MEDIUM, EDifficulty::VERY_HARD};
-        Config->FirstTasksPack = {"Intro", "Intro"};
-        Config->FillInDataTable();
-    }
-
     ATaskMaster& Launch() {
         Restart();
         ATaskMaster::I().AllTasks = Config;
@@ -67,7 +60,8 @@ struct DailyTasks : testing::Test, Harness {
 
     static const FTask& TaskAt(int Index) { return *ATaskMaster::I().SaveData->Get(Index); }
 
-    std::shared_ptr<TaskConfigSO> Config = std::make_shared<TaskConfigSO>();
+    std::shared_ptr<TaskConfigSO> Config =
+        std::make_shared<TaskConfigSO>(FromJson<TaskConfigSO>(ParseJson(ConfigText)));
     std::shared_ptr<FCountingFactory> Factory = std::make_shared<FCountingFactory>();
 };
 
@@ -121,6 +115,26 @@ TEST_F(DailyTasks, AReplacementTakesOverTheProgressReportsAndIsSaved) {
     EXPECT_EQ(New->Progress->Amount, 1);
     Launch();
     EXPECT_EQ(TaskAt(1).UID, "Eat");
+}
+
+TEST_F(DailyTasks, AListenerMayReplaceTheTaskThatIsReporting) {
+    ATaskMaster& Master = Launch();
+    Master.EventTaskProgress.Add([&](const FTask& Reported) { Master.ReplaceTask(Reported.Index); });
+    Factory->Reports.Raise(1);
+    EXPECT_EQ(TaskAt(0).UID, "Eat");
+    EXPECT_EQ(TaskAt(1).Progress->Amount, 0);
+    EXPECT_THAT(GetErrors(), testing::IsEmpty());
+}
+
+TEST_F(DailyTasks, AConfigWithNothingToOfferIsLoggedAndCostsNoTask) {
+    Launch();
+    Config->AllTasks = {Config->AllTasks.front(), Config->AllTasks.front()};
+    Config->FillInDataTable();
+    EXPECT_FALSE(ATaskMaster::I().ReplaceTask(0));
+    Factory->Reports.Raise(1);
+    EXPECT_EQ(TaskAt(0).Progress->Amount, 1);
+    EXPECT_THAT(GetErrors(),
+                ElementsAre("Duplicated Tasks! Intro", "Unable to generate task!", "Uanble to replace task! Intro"));
 }
 
 TEST_F(DailyTasks, RoadClaimsAreCheckedAndSavedAndTheLastRestartsTheRoad) {

@@ -18,15 +18,14 @@ FLootBoxSlot Named(const char* UID) {
     return FLootBox{.UID = UID};
 }
 
-// One supply slot and two free ones; one ordinary box may open at a time.
+constexpr char ConfigText[] = R"({
+    "StoreSettings": {"Slots": [{"UID": "SUPPLY1"}, null, null], "SimultaneousOpeningBoxesCount": 1},
+    "LootBoxes": [{"UID": "SUPPLY1", "OpenConditions": {"MaxAmount": 60}, "GACHAuid": "Gold", "RewardAmount": 1},
+                  {"UID": "Wood", "OpenConditions": {"MaxAmount": 3600}, "GACHAuid": "Gold", "RewardAmount": 3}],
+    "GACHAData": {"Boxes": [{"BoxUID": "Gold", "RewardsList": [{"Item": {"UID": "SOFT"}, "Weight": 1}]}]}})";
+
 struct LootBoxes : testing::Test, Harness {
-    LootBoxes() {
-        Config.StoreSettings = {{Named("SUPPLY1"), std::nullopt, std::nullopt}, 1};
-        Config.LootBoxes = {{.UID = "SUPPLY1", .OpenConditions{.MaxAmount = 60}, .GACHAuid = "Gold", .RewardAmount = 1},
-                            {.UID = "Wood", .OpenConditions{.MaxAmount = 3600}, .GACHAuid = "Gold", .RewardAmount = 3}};
-        Config.GACHAData.Boxes = {{"Gold", {{{"Resource", "SOFT", 5, 5}, 1}}}};
-        Begin();
-    }
+    LootBoxes() { Begin(); }
 
     void Begin() {
         Object& Holder = Object::Create("LootBoxes");
@@ -52,7 +51,7 @@ struct LootBoxes : testing::Test, Harness {
         return Text;
     }
 
-    LootBoxConfigSO Config;
+    LootBoxConfigSO Config = FromJson<LootBoxConfigSO>(ParseJson(ConfigText));
     Ref<LootBoxController> Boxes;
     std::size_t Draws = 0;
 };
@@ -76,6 +75,17 @@ TEST_F(LootBoxes, ABoxOpensOverWallClockTimeAndPaysOnce) {
     EXPECT_THAT(GetErrors(), testing::IsEmpty());
 }
 
+TEST_F(LootBoxes, ProgressSurvivesARelaunchAndRoundsHalvesToEven) {
+    const int Slot = StartWoodenBox();
+    for (const auto& [SecondsAway, SecondsDone] : {std::pair{2.5, 2}, {1, 4}}) {
+        Clock::Advance(SecondsAway);
+        Restart();
+        Begin();
+        Boxes->ToggleTickCoroutine(true);
+        EXPECT_EQ(Boxes->GetMyBox(Slot)->OpenConditions.Amount, SecondsDone);
+    }
+}
+
 TEST_F(LootBoxes, ASupplyBoxStartsReadyAndRestartsWhateverTheLimit) {
     StartWoodenBox();
     StartWoodenBox();
@@ -86,6 +96,18 @@ TEST_F(LootBoxes, ASupplyBoxStartsReadyAndRestartsWhateverTheLimit) {
     EXPECT_EQ(Boxes->AddBox("Iron"), -1);
     EXPECT_THAT(GetErrors(), ElementsAre("Simultaneous opening boxes limit reached!", "There is no free slot!",
                                          "Unable to find loot box by UID: Iron"));
+}
+
+TEST_F(LootBoxes, AListenerThatOpensWhatIsReadyIsPaidOnce) {
+    Boxes->EventOnLootBoxOpenReward.Add([this](const FLootBox&, int, const auto&) { Boxes->AddBox("Wood"); });
+    Boxes->EventOnUpdate.Add([this](const FLootBoxStore& Store) {
+        if (Store.Slots[0]->State == EState::READY_TO_OPEN) {
+            Boxes->OpenSlot(0);
+        }
+    });
+    Boxes->UpdateEvent();
+    EXPECT_EQ(Draws, 1u);
+    EXPECT_EQ(DescribeSlots(), "SUPPLY1:3 Wood:1 - ");
 }
 
 TEST_F(LootBoxes, BadRequestsChangeNothing) {
@@ -111,7 +133,7 @@ TEST_F(LootBoxes, ATickEndedByDeactivationStartsAgain) {
     EXPECT_THAT(GetErrors(), ElementsAre("Tick Coroutine is already running!"));
 }
 
-TEST_F(LootBoxes, AChangedLayoutNeverCostsThePlayerABox) {
+TEST_F(LootBoxes, AChangedLayoutNeverCostsThePlayerABoxThatWasWon) {
     StartWoodenBox();
     const std::pair<std::vector<FLootBoxSlot>, const char*> Launches[] = {
         {{Named("SUPPLY1"), std::nullopt, std::nullopt}, "SUPPLY1:4 Wood:3 - "},

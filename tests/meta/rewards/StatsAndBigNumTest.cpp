@@ -64,8 +64,16 @@ TEST(BigNumStore, RemovesOnlyWhatItHolds) {
     EXPECT_FALSE(Store.Remove({"Gems", 1}));
     EXPECT_TRUE(Store.Remove({"Gold", 4}));
     EXPECT_THAT(Changes, testing::ElementsAre("1/1", "4/3", "0/4"));
-    EXPECT_FALSE(Store.Has(Store.Get("Gems")));
     EXPECT_EQ(Game.GetErrors().size(), 2u);
+}
+
+TEST(BigNumStore, HandsOutTheStoredNumberAndStoresNoOther) {
+    BigNumStore Store;
+    Store.Add({"Gold", 100});
+    Store.Get("Gold")->ApplyCoef(1.5f);
+    EXPECT_TRUE(Store.Has({"Gold", 150}));
+    EXPECT_EQ(Store.Get("Gems")->ToString(), "BigNum [ Gems , 0 ]");
+    EXPECT_FALSE(Store.Has({"Gems", 0}));
 }
 
 }  // namespace

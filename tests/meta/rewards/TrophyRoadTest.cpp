@@ -14,8 +14,10 @@ using testing::ElementsAre;
 const Item Gold{"Resource", "SOFT", 50};
 
 TrophyRoad LoadRoad(QuadraticFunction Curve = {10, 0, 0}) {
-    return TrophyRoadStatics::Load(std::make_shared<TrophyRoadConfig>("Trophies", std::vector{Item(), Gold}, Curve))
-        .value();
+    const Json Asset{{"SaveKey", "Trophies"},
+                     {"Rewards", std::vector{Item(), Gold}},
+                     {"Requirements", {{"A", Curve.A}, {"B", Curve.B}, {"C", Curve.C}}}};
+    return TrophyRoadStatics::Load(std::make_shared<TrophyRoadConfig>(FromJson<TrophyRoadConfig>(Asset))).value();
 }
 
 struct Trophies : testing::Test, Harness {};
