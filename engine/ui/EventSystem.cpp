@@ -87,10 +87,7 @@ void EventSystem::Move(Vec2 Point) {
     if (!m_bPressed) {
         return;
     }
-    if (m_DragTarget && !m_Pointer.bDragging && glm::distance(Point, m_Pointer.PressPosition) >= DragThreshold) {
-        m_Pointer.bDragging = true;
-        Send(m_DragTarget, &IDragHandler::OnBeginDrag, m_Pointer);
-    }
+    m_Pointer.bDragging |= m_DragTarget && glm::distance(Point, m_Pointer.PressPosition) >= DragThreshold;
     if (m_Pointer.bDragging) {
         Send(m_DragTarget, &IDragHandler::OnDrag, m_Pointer);
     }
@@ -110,8 +107,6 @@ void EventSystem::Release() {
     Send(m_PressTarget, &IPointerHandler::OnPointerUp, m_Pointer);
     if (bClick) {
         Send(m_PressTarget, &IPointerHandler::OnPointerClick, m_Pointer);
-    } else if (m_Pointer.bDragging) {
-        Send(m_DragTarget, &IDragHandler::OnEndDrag, m_Pointer);
     }
 }
 

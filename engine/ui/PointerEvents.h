@@ -33,9 +33,7 @@ protected:
 // so a list scrolls under the buttons that it holds.
 class IDragHandler {
 public:
-    virtual void OnBeginDrag(const FPointerEvent&) {}
     virtual void OnDrag(const FPointerEvent&) = 0;
-    virtual void OnEndDrag(const FPointerEvent&) {}
 
 protected:
     ~IDragHandler() = default;
