@@ -7,6 +7,14 @@ Vec3 NavGraph::GetNearest(const Vec3& Position) {
     return Nearest ? Vec3(*Nearest, 0) : Position;
 }
 
+Vec3 NavGraph::GetNearestNode(const Vec3& Position) {
+    if (!s_Active) {
+        return Position;
+    }
+    const NavGrid& Grid = s_Active->m_Grid;
+    return {Grid.CenterOf(Grid.CellAt(GetNearest(Position))), 0};
+}
+
 void NavGraph::OnEnable() {
     s_Active = this;
 }

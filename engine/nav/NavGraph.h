@@ -15,6 +15,8 @@ public:
     static NavGraph* Active() { return s_Active; }
     // The nearest walkable point of the active graph, at z = 0; Position itself when the scene has no graph.
     static Vec3 GetNearest(const Vec3& Position);
+    // The same, but always the centre of a cell.
+    static Vec3 GetNearestNode(const Vec3& Position);
 
     NavGrid& GetGrid() { return m_Grid; }
     PathFinder& GetPathFinder() { return m_Finder; }

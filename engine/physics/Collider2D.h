@@ -16,7 +16,6 @@ public:
     Collider2D();
     ~Collider2D() override;
 
-    Vec2 GetOffset() const { return m_Offset; }
     void SetOffset(Vec2 Offset);
 
     // A contact that begins with a trigger on either side calls the trigger hooks instead of the collision hooks.
@@ -40,7 +39,6 @@ private:
 
 // A contact between two solid colliders, as one of them sees it.
 struct Collision2D {
-    Collider2D& Own;
     Collider2D& Other;
 };
 

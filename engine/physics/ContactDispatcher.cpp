@@ -99,15 +99,15 @@ bool ContactDispatcher::DeliverTo(Collider2D& Own, Collider2D& Other, const FEve
     for (std::size_t Index = 0; Index < Listeners.size() && Target.IsAlive() && Target.IsActiveInHierarchy(); ++Index) {
         Behaviour& Listener = *Listeners[Index];
         if (Listener.m_bAwake && (Event.Phase != EPhase::Stay || HasStayHook(Listener))) {
-            CallHook(Listener, Own, Other, Event);
+            CallHook(Listener, Other, Event);
         }
         bHasStayHook |= HasStayHook(Listener);
     }
     return bHasStayHook;
 }
 
-void ContactDispatcher::CallHook(Behaviour& Listener, Collider2D& Own, Collider2D& Other, const FEvent& Event) {
-    const Collision2D Collision{Own, Other};
+void ContactDispatcher::CallHook(Behaviour& Listener, Collider2D& Other, const FEvent& Event) {
+    const Collision2D Collision{Other};
     switch (Event.Phase) {
         case EPhase::Enter:
             return Event.bTrigger ? Listener.OnTriggerEnter2D(Other) : Listener.OnCollisionEnter2D(Collision);

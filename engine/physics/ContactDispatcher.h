@@ -48,7 +48,7 @@ private:
     bool Report(const FEvent& Event);
     static bool Deliver(const FEvent& Event);
     static bool DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event);
-    static void CallHook(Behaviour& Listener, Collider2D& Own, Collider2D& Other, const FEvent& Event);
+    static void CallHook(Behaviour& Listener, Collider2D& Other, const FEvent& Event);
     void FlushExits();
 
     std::vector<FPair> m_Pairs;

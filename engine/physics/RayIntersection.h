@@ -9,7 +9,8 @@
 
 // Rays against solids centred on the origin, in two or three dimensions. Each result is how many times Direction
 // leads from Origin to the surface; there is none for a ray that misses or starts inside.
-// Double precision keeps hit points on the surface to the last bit of a float.
+// Double precision keeps hit points on the surface to the last bit of a float. Unlike Box2D's ray casts, these also
+// hit a face that the ray starts on, so a mover that was rounded onto a wall cannot walk through it.
 namespace Engine {
 
 template <int N>

@@ -2,7 +2,30 @@
 
 #include "engine/physics/RayIntersection.h"
 
+#include <box2d/b2_collision.h>
+#include <box2d/b2_polygon_shape.h>
+
 namespace Engine {
+
+namespace {
+
+b2PolygonShape MakePolygon(const FShape2D& Box) {
+    b2PolygonShape Polygon;
+    Polygon.SetAsBox(Box.HalfSize.x, Box.HalfSize.y);
+    // No skin: the box ends at its faces.
+    Polygon.m_radius = 0;
+    return Polygon;
+}
+
+b2Transform MakePose(const FShape2D& Box) {
+    b2Transform Pose;
+    Pose.p = {Box.Center.x, Box.Center.y};
+    Pose.q.c = Box.Axis.x;
+    Pose.q.s = Box.Axis.y;
+    return Pose;
+}
+
+}  // namespace
 
 FShape2D FShape2D::Circle(Vec2 Center, float Radius) {
     const bool bValid = Radius > 0 && std::isfinite(SqrLength(Center) + Radius);
@@ -16,12 +39,12 @@ FShape2D FShape2D::Box(Vec2 Center, Vec2 Axis, Vec2 HalfSize) {
 }
 
 bool FShape2D::OverlapsBox(const FShape2D& Other) const {
-    const auto Separates = [&](Vec2 Direction) {
-        return std::abs(glm::dot(Other.Center - Center, Direction)) >
-               GetExtentAlong(Direction) + Other.GetExtentAlong(Direction);
-    };
-    return !IsEmpty() && !Other.IsEmpty() &&
-           std::ranges::none_of(std::initializer_list<Vec2>{Axis, GetAxisY(), Other.Axis, Other.GetAxisY()}, Separates);
+    if (IsEmpty() || Other.IsEmpty()) {
+        return false;
+    }
+    const b2PolygonShape Own = MakePolygon(*this);
+    const b2PolygonShape Theirs = MakePolygon(Other);
+    return b2TestOverlap(&Own, 0, &Theirs, 0, MakePose(*this), MakePose(Other));
 }
 
 std::optional<FRaycastHit2D> FShape2D::Raycast(Vec2 Origin, Vec2 Direction) const {

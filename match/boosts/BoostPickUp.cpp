@@ -19,7 +19,7 @@ constexpr float RespawnDelay = 2;
 }  // namespace
 
 void BoostPickUp::Scatter() {
-    GetTransform().SetPosition(NavGraph::GetNearest(Environment::GetRandomPos()));
+    GetTransform().SetPosition(NavGraph::GetNearestNode(Environment::GetRandomPos()));
 }
 
 void BoostPickUp::OnTriggerEnter2D(Collider2D& Other) {

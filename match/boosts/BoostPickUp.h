@@ -11,7 +11,7 @@ public:
     FBoost BData;
 
     void SetData(FBoost Data) { BData = std::move(Data); }
-    // Moves to a random walkable point of the arena.
+    // Moves to a random walkable node of the arena.
     void Scatter();
 
 protected:

@@ -5,13 +5,15 @@
 #include "engine/render/VirtualCamera.h"
 #include "match/config/Configs.h"
 
+#include <algorithm>
+
 namespace Gorvane {
 
 using namespace Engine;
 
 void CamFOV::SetCamFOV(int HeroLvl) {
     if (bUseFOV) {
-        AimCamFOV = Clamp(Configs::GetGetCamFOVMF(HeroLvl), CamBaseFOV, CamMaxFOV);
+        AimCamFOV = std::max(std::min(Configs::GetGetCamFOVMF(HeroLvl), CamMaxFOV), CamBaseFOV);
     } else {
         Distance = Configs::GetCamDist(HeroLvl);
     }

@@ -39,7 +39,7 @@ void HeroUI::BeginPlay(Hero& Shown, std::string_view Name, bool bPlayer) {
 
 void HeroUI::UpdatePowerText(int Power) {
     if (!UIDeltaPowers.empty()) {
-        UIDeltaPowers[m_NextLabel]->Move(TruncateToInt(static_cast<double>(Power) - WasPower));
+        UIDeltaPowers[m_NextLabel]->Move(SaturatingSubtract(Power, WasPower));
         m_NextLabel = (m_NextLabel + 1) % UIDeltaPowers.size();
     }
     PowerText->SetNumber(Power);

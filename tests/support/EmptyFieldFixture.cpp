@@ -25,7 +25,7 @@ void EmptyFieldFixture::StartOnEmptyField(EGameMode Mode) {
     Put(Player(), Vec2(0));
     // For the camera to follow.
     Advance(2, 0.1);
-    m_Listening = Audio::I->SFXSource->OnOneShot.Add([this](const AudioClip& Clip) { m_Clips.push_back(Clip.Name); });
+    m_Sounds.emplace(*Audio::I->SFXSource);
 }
 
 Hero& EmptyFieldFixture::AddRival(Vec2 Position, int Power) {
@@ -43,10 +43,6 @@ Vec2 EmptyFieldFixture::PositionOf(const Component& Placed) {
 
 void EmptyFieldFixture::Put(const Component& Placed, Vec2 Position) {
     Placed.GetTransform().SetPosition({Position, 0});
-}
-
-int EmptyFieldFixture::CountSounds(std::string_view Type) const {
-    return std::ranges::count_if(m_Clips, [&](const std::string& Clip) { return Clip.substr(2).starts_with(Type); });
 }
 
 int EmptyFieldFixture::CountEffects(std::string_view Tag) {

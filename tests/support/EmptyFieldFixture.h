@@ -1,9 +1,10 @@
 #pragma once
 
 #include "tests/support/GameFixture.h"
+#include "tests/support/SoundLog.h"
 
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace Gorvane {
 
@@ -20,13 +21,12 @@ public:
     static void Put(const Engine::Component& Placed, Engine::Vec2 Position);
 
     // How often a sound of that type has played since the start.
-    int CountSounds(std::string_view Type) const;
+    int CountSounds(const std::string& Type) const { return m_Sounds->CountType(Type); }
     // The copies of a pooled effect that are out.
     static int CountEffects(std::string_view Tag);
 
 private:
-    std::vector<std::string> m_Clips;
-    Engine::ScopedConnection m_Listening;
+    std::optional<Larkspur::SoundLog> m_Sounds;
 };
 
 }  // namespace Gorvane

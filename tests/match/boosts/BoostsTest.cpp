@@ -173,6 +173,7 @@ TEST_F(BoostsTest, AMatchScattersTheModesAmountOfPickUpsOverTheArena) {
         EXPECT_TRUE(Configs::GetBoostInfo(PickUp->BData.UID));
         const Vec2 Position = PositionOf(*PickUp);
         EXPECT_EQ(glm::clamp(Position, Environment::AreaMin, Environment::AreaMax), Position);
+        EXPECT_EQ(glm::fract(Position), Vec2(0.5f)) << "the centre of a cell";
     }
 }
 

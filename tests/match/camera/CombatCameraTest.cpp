@@ -8,7 +8,7 @@
 #include "match/camera/CamShake.h"
 #include "match/config/Configs.h"
 #include "match/hero/Hero.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/EmptyFieldFixture.h"
 #include "tests/support/VectorMatchers.h"
 
 #include <gmock/gmock.h>
@@ -21,14 +21,10 @@ namespace {
 using namespace Engine;
 
 // A match without its clock and props, with the player at the origin.
-struct CombatCameraTest : GameFixture {
+struct CombatCameraTest : EmptyFieldFixture {
     void SetUp() override {
-        Boot(EGameMode::DESTROY);
-        StartMatch();
-        ClearTheField();
+        StartOnEmptyField(EGameMode::DESTROY);
         Match().StopGameProcess();
-        Match().BreakablesParent->GetObject().SetActive(false);
-        Player().GetTransform().SetPosition(Vec3(0));
     }
 
     static CamFOV& Zoom() { return *Match().CamFOV; }

@@ -17,8 +17,6 @@
 #include "match/hero/HeroVisuals.h"
 #include "match/hero/PlayerController.h"
 
-#include <algorithm>
-
 namespace Gorvane {
 
 using namespace Engine;
@@ -42,7 +40,7 @@ HeroFixture::HeroFixture() {
 
     Larkspur::Audio& Sounds = Content::AddAudio(Object::Create("Audio"));
     Sounds.Init();
-    Sounds.SFXSource->OnOneShot.Add([this](const AudioClip& Clip) { m_Sounds.push_back(Clip.Name); });
+    m_Sounds.emplace(*Sounds.SFXSource);
     Content::BuildSceneAudio();
     Content::BuildEffectPools();
     Content::RegisterHeroLooks();
@@ -97,11 +95,6 @@ Object& HeroFixture::PlaceWall(Vec2 Center, Vec2 Size, float Degrees) {
     Wall.GetTransform().SetEulerAngles({0, 0, Degrees});
     Wall.AddComponent<BoxCollider2D>();
     return Wall;
-}
-
-int HeroFixture::CountSounds(std::string_view Type) const {
-    const auto IsOfType = [&](const std::string& Clip) { return Clip.find(Type) != std::string::npos; };
-    return static_cast<int>(std::ranges::count_if(m_Sounds, IsOfType));
 }
 
 }  // namespace Gorvane

@@ -4,10 +4,11 @@
 #include "match/hero/CombatMovement2D.h"
 #include "match/hero/Hero.h"
 #include "match/hero/HeroController.h"
+#include "tests/support/SoundLog.h"
 #include "tests/support/VectorMatchers.h"
 
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace Gorvane {
 
@@ -38,10 +39,10 @@ protected:
     static Engine::Object& PlaceWall(Engine::Vec2 Center, Engine::Vec2 Size, float Degrees = 0);
     static HeroController& ControllerOf(const Hero& Driven) { return *Driven.GetComponent<HeroController>(); }
     static Engine::Vec3 PositionOf(const Engine::Component& Part) { return Part.GetTransform().GetPosition(); }
-    int CountSounds(std::string_view Type) const;
+    int CountSounds(const std::string& Type) const { return m_Sounds->CountType(Type); }
 
 private:
-    std::vector<std::string> m_Sounds;
+    std::optional<Larkspur::SoundLog> m_Sounds;
 };
 
 }  // namespace Gorvane

@@ -4,6 +4,7 @@
 #include "match/config/Configs.h"
 #include "match/hero/Hero.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/SoundLog.h"
 #include "ui/screens/combat/UICombat.h"
 
 namespace Gorvane {
@@ -20,9 +21,7 @@ struct PlayerInMatch : GameFixture {
 };
 
 TEST_F(PlayerInMatch, TheCameraFollowsEveryLevelChangeButOnlyARiseIsCelebrated) {
-    int Fanfares = 0;
-    const ScopedConnection Listening = Larkspur::Audio::Get()->SFXSource->OnOneShot.Add(
-        [&](const AudioClip& Clip) { Fanfares += Clip.Name.starts_with("S_NewLevel"); });
+    const Larkspur::SoundLog Sounds(*Larkspur::Audio::Get()->SFXSource);
 
     for (const int Gain : {200, -150}) {
         SCOPED_TRACE(Gain);
@@ -30,7 +29,7 @@ TEST_F(PlayerInMatch, TheCameraFollowsEveryLevelChangeButOnlyARiseIsCelebrated) 
         Player().AddPower(Gain, true);
         ASSERT_NE(Player().GetGrowLevel(), LevelBefore);
         EXPECT_EQ(Match().CamFOV->Distance, Configs::GetCamDist(static_cast<float>(Player().GetGrowLevel())));
-        EXPECT_EQ(std::exchange(Fanfares, 0), Gain > 0 ? 1 : 0);
+        EXPECT_EQ(Sounds.CountType("NewLevel"), 1);
         EXPECT_EQ(Hud().LvlUpText->Color.A == 1, Gain > 0);
         Advance(4);
     }
