@@ -32,6 +32,8 @@ Transfer::Transfer(const FWebRequest& Request) {
     curl_easy_setopt(Handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(Handle, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(Handle, CURLOPT_NOSIGNAL, 1L);
+    // Otherwise a time-out, and the end of the run, would wait for a name look-up that hangs.
+    curl_easy_setopt(Handle, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(Handle, CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(Request.TimeoutSeconds * 1000)));
     curl_easy_setopt(Handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(Handle, CURLOPT_WRITEDATA, this);

@@ -26,7 +26,10 @@ public:
     virtual EConsentStatus GetConsentStatus() const = 0;
     // The player's answer; false while there is none.
     virtual bool HasUserConsented() const = 0;
+    bool HasUserRefused() const { return GetConsentStatus() == EConsentStatus::Obtained && !HasUserConsented(); }
     virtual EPrivacyOptionsStatus GetPrivacyOptionsStatus() const = 0;
+    // Whether the consent form is waiting for the player.
+    virtual bool IsFormOnScreen() const = 0;
 
     virtual void UpdateConsentInformation(Callback OnDone) = 0;
     virtual void LoadAndShowFormIfRequired(Callback OnDone) = 0;

@@ -21,7 +21,7 @@ EPrivacyOptionsStatus SimulatedConsentService::GetPrivacyOptionsStatus() const {
 }
 
 void SimulatedConsentService::UpdateConsentInformation(Callback OnDone) {
-    CallNextFrame(*this, [this, OnDone = std::move(OnDone)] {
+    CallLater(*this, UpdateSeconds, [this, OnDone = std::move(OnDone)] {
         const std::optional<std::string> Error =
             IConnectivity::Get().IsOnline() ? UpdateError : SimulatedConnectivity::OfflineMessage;
         if (!Error && Status == EConsentStatus::Unknown) {
@@ -32,20 +32,28 @@ void SimulatedConsentService::UpdateConsentInformation(Callback OnDone) {
 }
 
 void SimulatedConsentService::LoadAndShowFormIfRequired(Callback OnDone) {
-    if (FormError || Status != EConsentStatus::Required) {
-        CallNextFrame(*this, [Error = FormError, OnDone = std::move(OnDone)] { OnDone(Error); });
-        return;
-    }
-    ++FormsShown;
-    CallLater(*this, FormSeconds, [this, OnDone = std::move(OnDone)] {
-        Status = EConsentStatus::Obtained;
-        OnDone(std::nullopt);
+    CallLater(*this, FormLoadSeconds, [this, OnDone = std::move(OnDone)] {
+        if (FormError || Status != EConsentStatus::Required) {
+            OnDone(FormError);
+        } else {
+            ShowForm(OnDone);
+        }
     });
 }
 
 void SimulatedConsentService::ShowPrivacyOptionsForm(Callback OnDone) {
     ++PrivacyOptionsShown;
     CallLater(*this, FormSeconds, [this, OnDone = std::move(OnDone)] { OnDone(PrivacyOptionsError); });
+}
+
+void SimulatedConsentService::ShowForm(Callback OnDone) {
+    ++FormsShown;
+    m_bFormOnScreen = true;
+    CallLater(*this, FormSeconds, [this, OnDone = std::move(OnDone)] {
+        m_bFormOnScreen = false;
+        Status = EConsentStatus::Obtained;
+        OnDone(std::nullopt);
+    });
 }
 
 }  // namespace Platform

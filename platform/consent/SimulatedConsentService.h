@@ -11,7 +11,9 @@ public:
 
     bool bConsentRequired = true;
     bool bUserConsents = true;
-    // Real seconds that the player spends on a form.
+    // Real seconds that the update and the consent form's load take, and that the player spends on a form.
+    double UpdateSeconds = 0;
+    double FormLoadSeconds = 0;
     double FormSeconds = 0;
     // The message with which each step fails.
     std::optional<std::string> UpdateError;
@@ -26,10 +28,16 @@ public:
     EConsentStatus GetConsentStatus() const override { return Status; }
     bool HasUserConsented() const override { return Status == EConsentStatus::Obtained && bUserConsents; }
     EPrivacyOptionsStatus GetPrivacyOptionsStatus() const override;
+    bool IsFormOnScreen() const override { return m_bFormOnScreen; }
 
     void UpdateConsentInformation(Callback OnDone) override;
     void LoadAndShowFormIfRequired(Callback OnDone) override;
     void ShowPrivacyOptionsForm(Callback OnDone) override;
+
+private:
+    void ShowForm(Callback OnDone);
+
+    bool m_bFormOnScreen = false;
 };
 
 }  // namespace Platform

@@ -12,7 +12,7 @@ SimulatedHaptics& SimulatedHaptics::Get() {
 
 void SimulatedHaptics::Tap(EHapticStrength Strength) {
     if (m_bEnabled) {
-        m_Taps.push_back(Strength);
+        m_Taps.Add(Strength);
     }
 }
 

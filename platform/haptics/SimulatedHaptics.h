@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/common/Recording.h"
 #include "platform/haptics/IHaptics.h"
-
-#include <vector>
 
 namespace Platform {
 
@@ -15,11 +14,11 @@ public:
     void SetEnabled(bool bEnabled) override { m_bEnabled = bEnabled; }
     void Tap(EHapticStrength Strength) override;
 
-    const std::vector<EHapticStrength>& GetTaps() const { return m_Taps; }
+    const std::deque<EHapticStrength>& GetTaps() const { return m_Taps.GetEntries(); }
 
 private:
     bool m_bEnabled = true;
-    std::vector<EHapticStrength> m_Taps;
+    Recording<EHapticStrength> m_Taps;
 };
 
 }  // namespace Platform

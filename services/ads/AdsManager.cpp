@@ -136,6 +136,8 @@ void AdsManager::ShowCMPFlow() {
     IConsentService::Get().ShowPrivacyOptionsForm([](const std::optional<std::string>& Error) {
         if (Error) {
             Log::Error("OnPrivacyOptionsFormDissmissed error: " + *Error);
+        } else if (IConsentService::Get().GetConsentStatus() == EConsentStatus::Obtained) {
+            IAdMediation::Get().SetConsent(IConsentService::Get().HasUserConsented());
         }
     });
 }
@@ -150,10 +152,7 @@ void AdsManager::UpdateICDData(const std::optional<ICDData>& Data) {
     if (!Data) {
         return;
     }
-    // The match takes its halftime moment from the gap: without one it would break every second.
-    const int Gap = Data->cooldownBetween > 0 ? Data->cooldownBetween : m_icd.cooldownBetween;
-    m_icd = *Data;
-    m_icd.cooldownBetween = Gap;
+    m_icd = Data->WithFallback(m_icd);
     if (m_debugLogsOn) {
         Log::Info(m_icd.ToString());
     }
@@ -238,11 +237,8 @@ void AdsManager::OnConsentResult(bool bHasConsent) {
 }
 
 void AdsManager::Initialize() {
-    if (const std::optional<ICDData> Stored = AFAttributionSetup::GetICD_SAVED()) {
-        UpdateICDData(Stored);
-    } else {
-        ValidateICDData();
-    }
+    ValidateICDData();
+    UpdateICDData(AFAttributionSetup::GetICD_SAVED());
     // Backdated so that the gap first runs out together with the session cooldown.
     m_lastInterShown = static_cast<float>(m_icd.cooldownSession) - static_cast<float>(m_icd.cooldownBetween);
 

@@ -71,12 +71,12 @@ public:
     static float CooldownLeft();
     static void RestartInterstitialCooldown();
 
-    // Opens the consent service's privacy options.
+    // Opens the consent service's privacy options, and passes a changed answer on to the mediation service.
     static void ShowCMPFlow();
     // Whether the player must be offered those options.
     static bool IsGDPR();
 
-    // A record without a positive gap between interstitials keeps the active record's gap.
+    // Cooldowns of 0 or below keep their active values: the match's halftime moment, for one, needs a real gap.
     void UpdateICDData(const std::optional<ICDData>& Data);
     void SetTutorialComplete(bool bComplete) { m_icd.tutorialCompleted = bComplete; }
     void ValidateICDData();

@@ -33,6 +33,21 @@ bool ICDData::IsCooldownBetweenElapsed(float LastInterShowTime) const {
     return static_cast<float>(Time::GameTime()) - LastInterShowTime > static_cast<float>(cooldownBetween);
 }
 
+ICDData ICDData::WithFallback(const ICDData& Fallback) const {
+    ICDData Result = *this;
+    if (cooldownGeneral <= 0 && !tutorialRequired && generalStart.IsUnset()) {
+        Result.cooldownGeneral = Fallback.cooldownGeneral;
+        Result.generalCooldownPlaytimeRemained = Fallback.generalCooldownPlaytimeRemained;
+    }
+    if (cooldownSession <= 0) {
+        Result.cooldownSession = Fallback.cooldownSession;
+    }
+    if (cooldownBetween <= 0) {
+        Result.cooldownBetween = Fallback.cooldownBetween;
+    }
+    return Result;
+}
+
 std::string ICDData::GetCampaignString(const std::string& Prefix, DateTime InstallTime) const {
     std::string Text = Prefix;
     if (cooldownGeneral >= 0) {

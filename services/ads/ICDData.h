@@ -27,6 +27,9 @@ struct ICDData {
     bool IsSessionCooldownElapsed() const;
     bool IsCooldownBetweenElapsed(float LastInterShowTime) const;
 
+    // A copy whose cooldowns of 0 or below are Fallback's. The tutorial rule or a start date counts as a general one.
+    ICDData WithFallback(const ICDData& Fallback) const;
+
     // The rules as a campaign name spells them, such as "ICD_120_30_45".
     std::string GetCampaignString(const std::string& Prefix, Engine::DateTime InstallTime) const;
     std::string ToString() const;

@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
-#include "platform/consent/IConsentService.h"
 #include "services/analytics/FirebaseComp.h"
 #include "services/consent/UITermsPanel.h"
+
+#include <memory>
+#include <utility>
 
 namespace Brenvik {
 
@@ -89,16 +91,18 @@ void TermsAndPrivacyPolicyFlow::ConsentAcceptRoutine(bool bHasConsent) {
 }
 
 Routine TermsAndPrivacyPolicyFlow::GatherConsent() {
-    const double Deadline = Time::UnscaledTime() + BackendTimeoutSeconds;
+    const double Deadline = Time::UnscaledTime() + ServiceTimeoutSeconds;
     co_await WaitUntil([Deadline] { return FirebaseComp::HasFinishedStarting() || Time::UnscaledTime() >= Deadline; });
     Log::Info(WithStatus("gather consent"));
-    IConsentService::Get().UpdateConsentInformation(
-        OnAnswer("[Brenvik] consent response", &TermsAndPrivacyPolicyFlow::ShowConsentForm));
+    const FAnswer Answer = OnAnswer("[Brenvik] consent response", &TermsAndPrivacyPolicyFlow::ShowConsentForm);
+    IConsentService::Get().UpdateConsentInformation(Answer);
+    StartRoutine(FailAfterTimeout(Answer));
 }
 
 IConsentService::Callback TermsAndPrivacyPolicyFlow::OnAnswer(const char* LogText, FStep NextStep) {
-    return [Flow = Ref(this), LogText, NextStep](const std::optional<std::string>& Error) {
-        if (!Flow) {
+    const auto bAnswered = std::make_shared<bool>(false);
+    return [Flow = Ref(this), bAnswered, LogText, NextStep](const std::optional<std::string>& Error) {
+        if (!Flow || std::exchange(*bAnswered, true)) {
             return;
         }
         Log::Info(LogText);
@@ -111,9 +115,17 @@ IConsentService::Callback TermsAndPrivacyPolicyFlow::OnAnswer(const char* LogTex
     };
 }
 
+Routine TermsAndPrivacyPolicyFlow::FailAfterTimeout(FAnswer Answer) {
+    co_await WaitForSeconds(ServiceTimeoutSeconds, EClock::Unscaled);
+    co_await WaitWhile([] { return IConsentService::Get().IsFormOnScreen(); });
+    Answer("[Brenvik] The consent service did not answer");
+}
+
 void TermsAndPrivacyPolicyFlow::ShowConsentForm() {
-    IConsentService::Get().LoadAndShowFormIfRequired(
-        OnAnswer("[Brenvik] on consent information state updated", &TermsAndPrivacyPolicyFlow::OnConsentFormEnded));
+    const FAnswer Answer =
+        OnAnswer("[Brenvik] on consent information state updated", &TermsAndPrivacyPolicyFlow::OnConsentFormEnded);
+    IConsentService::Get().LoadAndShowFormIfRequired(Answer);
+    StartRoutine(FailAfterTimeout(Answer));
 }
 
 void TermsAndPrivacyPolicyFlow::OnConsentFormEnded() {

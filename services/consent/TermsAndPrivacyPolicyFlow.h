@@ -3,10 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Template.h"
-
-#include <functional>
-#include <optional>
-#include <string>
+#include "platform/consent/IConsentService.h"
 
 namespace Brenvik {
 
@@ -17,8 +14,9 @@ class UITermsPanel;
 class TermsAndPrivacyPolicyFlow final : public Engine::Behaviour {
 public:
     static constexpr const char* TermsAcceptedKey = "UserAcceptTerms";
-    // The game's start waits for this step, so the step waits no longer than this for the analytics back end.
-    static constexpr double BackendTimeoutSeconds = 10;
+    // The game's start waits for this step, so the step waits no longer than this for any one answer of a service.
+    // Only the player may take longer.
+    static constexpr double ServiceTimeoutSeconds = 10;
 
     // The result: whether the player consents.
     Engine::Event<bool> e_onTermsAccepted;
@@ -40,11 +38,13 @@ public:
 
 private:
     using FStep = void (TermsAndPrivacyPolicyFlow::*)();
+    using FAnswer = Platform::IConsentService::Callback;
 
     Engine::Routine GatherConsent();
     // A callback for the consent service that logs the answer, then takes the next step or, after an error, the own
-    // terms flow.
-    std::function<void(const std::optional<std::string>&)> OnAnswer(const char* LogText, FStep NextStep);
+    // terms flow. Only its first call counts.
+    FAnswer OnAnswer(const char* LogText, FStep NextStep);
+    Engine::Routine FailAfterTimeout(FAnswer Answer);
     void ShowConsentForm();
     void OnConsentFormEnded();
 

@@ -48,6 +48,16 @@ std::string Unescape(std::string Text) {
     return Text;
 }
 
+std::vector<std::string> GetLocalizedTexts() {
+    std::vector<std::string> Texts;
+    for (const char* Sid :
+         {"SID_NOTIF_DAY1_T", "SID_NOTIF_DAY1_D", "SID_NOTIF_DAY2_T", "SID_NOTIF_DAY2_D", "SID_NOTIF_DAY3_T",
+          "SID_NOTIF_DAY3_D", "SID_NOTIF_DAY7_T", "SID_NOTIF_DAY7_D", "SID_NOTIF_8HOURS_T", "SID_NOTIF_8HOURS_D"}) {
+        Texts.push_back(Larkspur::Locale::GetText(Sid));
+    }
+    return Texts;
+}
+
 int MakeIdFromTime() {
     const DateTime Now = Clock::LocalNow();
     const auto Microseconds = Now.GetTicks() % DateTime::TicksPerSecond / 10;
@@ -59,16 +69,6 @@ int MakeIdFromTime() {
 
 GameNotificationsManager::GameNotificationsManager() = default;
 GameNotificationsManager::~GameNotificationsManager() = default;
-
-std::vector<std::string> GameNotificationsManager::GetLocalizedTexts() {
-    std::vector<std::string> Texts;
-    for (const char* Sid :
-         {"SID_NOTIF_DAY1_T", "SID_NOTIF_DAY1_D", "SID_NOTIF_DAY2_T", "SID_NOTIF_DAY2_D", "SID_NOTIF_DAY3_T",
-          "SID_NOTIF_DAY3_D", "SID_NOTIF_DAY7_T", "SID_NOTIF_DAY7_D", "SID_NOTIF_8HOURS_T", "SID_NOTIF_8HOURS_D"}) {
-        Texts.push_back(Larkspur::Locale::GetText(Sid));
-    }
-    return Texts;
-}
 
 Platform::FNotificationChannel GameNotificationsManager::CreateChannel(const GameNotificationChannel& Channel) {
     return {.Id = Channel.Id,

@@ -28,10 +28,9 @@ public:
     GameNotificationsManager();
     ~GameNotificationsManager() override;
 
-    // The localised title and body of each reminder, in the order of their ids.
-    static std::vector<std::string> GetLocalizedTexts();
     static Platform::FNotificationChannel CreateChannel(const GameNotificationChannel& Channel);
 
+    // The texts are the title and body of each reminder, in the order of their ids.
     void Initialize(const std::string& ChannelId, std::vector<std::string> Texts);
     // With the localised texts; an empty id becomes the application's identifier.
     void Initialize(const std::string& ChannelId);

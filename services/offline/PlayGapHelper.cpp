@@ -4,6 +4,7 @@
 #include "match/instance/GameInstance.h"
 #include "match/profile/FInventory.h"
 #include "match/profile/User.h"
+#include "platform/consent/IConsentService.h"
 #include "platform/offlineads/IOfflineAds.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/screens/lobby/UILobby.h"
@@ -24,6 +25,11 @@ struct FOfflineAdsSettings {
 
 ENGINE_DEFINE_JSON_CONFIG(FOfflineAdsSettings, Key)
 
+// The service starts before the player is asked, and the answer can change, so it is told again before every ad.
+void PassOnConsent() {
+    IOfflineAds::Get().SetHasUserConsent(!Platform::IConsentService::Get().HasUserRefused());
+}
+
 }  // namespace
 
 bool PlayGapHelper::ShowReward(Brenvik::AdCallback Callback) {
@@ -40,6 +46,7 @@ bool PlayGapHelper::ToggleBanner(bool bOn) {
     }
     IOfflineAds& Service = IOfflineAds::Get();
     if (bOn) {
+        PassOnConsent();
         Service.CreateBanner(Platform::EBannerPosition::BottomCenter);
         Service.ShowBanner();
     } else {
@@ -104,7 +111,7 @@ void PlayGapHelper::Init() {
 
     IOfflineAds& Service = IOfflineAds::Get();
     Service.SetDoNotSell(false);
-    Service.SetHasUserConsent(true);
+    PassOnConsent();
     Service.ObserveNetwork(*this, [this](bool bOnline) { OnNetworkChanged(bOnline); });
     if (const auto Settings = ConfigAssets::Load<FOfflineAdsSettings>("OfflineAds")) {
         Service.Initialize(Settings->Key);
@@ -118,6 +125,7 @@ bool PlayGapHelper::ShowIfOffline(void (IOfflineAds::*Show)(), Brenvik::AdCallba
     }
     if (!m_adResultCallback) {
         m_adResultCallback = std::move(Callback);
+        PassOnConsent();
         (IOfflineAds::Get().*Show)();
     } else if (Callback) {
         Callback(false);

@@ -126,6 +126,7 @@ TEST_F(AttributionTest, TheCampaignIsAppliedStoredAndReportedOnce) {
                             R"("rof_data":"ROFS_netA_ROFE"})"));
 
     const ICDData Applied = Ads().m_icd;
+    EXPECT_EQ(Applied, (ICDData{0, 60, 90, false, InstallTime.AddDays(1)}));
     Restart();
     Attribution().bFirstLaunch = false;
     LaunchFromCampaign("ICD_1_2_3");
@@ -133,15 +134,23 @@ TEST_F(AttributionTest, TheCampaignIsAppliedStoredAndReportedOnce) {
     EXPECT_EQ(CountLogs("[Brenvik] Not first launch"), 1);
 }
 
-TEST_F(AttributionTest, ACampaignWithoutAUsableGapKeepsTheScenesAlsoAfterARestart) {
-    for (const char* Campaign : {"ICD_10_20_0", "ICD_10_20_-2147483648", "ICD_10", "no_rules"}) {
-        SCOPED_TRACE(Campaign);
+TEST_F(AttributionTest, CampaignValuesOfZeroOrBelowKeepTheScenesAlsoAfterARestart) {
+    struct FCase {
+        const char* Campaign;
+        ICDData Active;
+    };
+    const FCase Cases[] = {
+        {"no_rules", {60, 30, 30, false, {}, 60}},     {"ICD_0_0_0", {60, 30, 30, false, {}, 60}},
+        {"ICD_-7_-1_45", {60, 30, 45, false, {}, 60}}, {"ICD_10_20_-2147483648", {10, 20, 30, false, {}, 10}},
+        {"ICD_10", {10, 30, 30, false, {}, 10}},       {"ICD_-1_0_60", {-1, 30, 60, true, {}, -1}}};
+    for (const FCase& Case : Cases) {
+        SCOPED_TRACE(Case.Campaign);
         Reinstall();
-        LaunchFromCampaign(Campaign);
-        EXPECT_EQ(AdsManager::GetCooldownBetweenInters(), 30);
+        LaunchFromCampaign(Case.Campaign);
+        EXPECT_EQ(Ads().m_icd, Case.Active);
         Restart();
         LaunchUntilReady();
-        EXPECT_EQ(AdsManager::GetCooldownBetweenInters(), 30);
+        EXPECT_EQ(Ads().m_icd, Case.Active);
     }
 }
 

@@ -75,6 +75,34 @@ TEST_F(ConsentFlowTest, WithoutAFormTheTermsPanelIsShownUntilAcceptedOnce) {
     }
 }
 
+TEST_F(ConsentFlowTest, ASilentServiceGivesWayToTheTermsPanelAndItsLateAnswerIsIgnored) {
+    for (const auto Delay : {&SimulatedConsentService::UpdateSeconds, &SimulatedConsentService::FormLoadSeconds}) {
+        Reinstall();
+        Consent().bConsentRequired = false;
+        Consent().*Delay = 20;
+        Launch();
+        Advance(9.9);
+        EXPECT_EQ(Panel(), nullptr);
+        Advance(0.5);
+        ASSERT_TRUE(Finger::Tap("AcceptTermsButton"));
+        EXPECT_TRUE(AdsManager::Ready());
+
+        Advance(30, 0.1);
+        EXPECT_EQ(CountLogs("[Brenvik] consent settled"), 1);
+        EXPECT_THAT(GetErrors(), ElementsAre("[Brenvik] The consent service did not answer"));
+    }
+}
+
+TEST_F(ConsentFlowTest, AnAnswerChangedInThePrivacyOptionsIsPassedOn) {
+    LaunchUntilReady();
+    for (const bool bConsents : {false, true}) {
+        AdsManager::ShowCMPFlow();
+        Consent().bUserConsents = bConsents;
+        Step();
+        EXPECT_EQ(Mediation().Consent, bConsents);
+    }
+}
+
 TEST_F(ConsentFlowTest, AnEarlierRefusalStandsWhenTheServiceFails) {
     Consent().Status = EConsentStatus::Obtained;
     Consent().bUserConsents = false;

@@ -62,6 +62,17 @@ TEST_F(PlayGapHelperTest, ASecondRequestFailsAndLeavesTheFirstAskerItsAnswer) {
     EXPECT_THAT(Results, ElementsAre(false));
 }
 
+TEST_F(PlayGapHelperTest, AnAdIsShownUnderThePlayersLatestAnswer) {
+    PlayGapHelper& Helper = PlayGapHelper::I();
+    SetOnline(false);
+    for (const bool bConsents : {false, true}) {
+        Consent().bUserConsents = bConsents;
+        Helper.ShowReward(Record());
+        EXPECT_EQ(Service().HasUserConsent, bConsents);
+        Advance(2);
+    }
+}
+
 TEST_F(PlayGapHelperTest, TheBannerShowsOnlyOffline) {
     PlayGapHelper& Helper = PlayGapHelper::I();
     EXPECT_FALSE(Helper.ToggleBanner(true));

@@ -16,6 +16,9 @@ public:
     // Nothing listens there.
     static constexpr const char* UnreachableUrl = "http://127.0.0.1:1/";
 
+    // The HTTPS server signs its own certificate, so no client should trust it.
+    enum class EScheme { Http, Https };
+
     struct FAnswer {
         int Status = 200;
         std::string Body;
@@ -32,7 +35,7 @@ public:
         std::string Body;
     };
 
-    LoopbackServer();
+    explicit LoopbackServer(EScheme Scheme = EScheme::Http);
     ~LoopbackServer();
 
     std::string GetUrl(const std::string& Path = "/") const;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace Engine {
@@ -82,6 +83,20 @@ TEST_F(WebClientTest, ARedirectToAnotherServerLeavesTheCredentialsBehind) {
     Server.SetAnswer({.Status = 302, .Location = Other.GetUrl()});
     EXPECT_EQ(Fetch({.Url = Server.GetUrl(), .Headers = {{"Authorization", "Bearer x"}}}).Body, "moved");
     EXPECT_THAT(Other.TakeRequests().at(0).Headers, Not(Contains(Key("Authorization"))));
+}
+
+TEST_F(WebClientTest, AServerWithAnUntrustedCertificateIsSentNothing) {
+    LoopbackServer Untrusted(LoopbackServer::EScheme::Https);
+    const FWebResponse Response = Fetch({.Url = Untrusted.GetUrl(), .Headers = {{"Authorization", "Bearer x"}}});
+    EXPECT_EQ(Response.Result, EWebResult::ConnectionError);
+    EXPECT_THAT(Response.Error, testing::HasSubstr("peer certificate"));
+    EXPECT_THAT(Untrusted.TakeRequests(), IsEmpty());
+}
+
+TEST_F(WebClientTest, TheLoopbackHostIsNeverReachedThroughAProxy) {
+    setenv("http_proxy", LoopbackServer::UnreachableUrl, 1);
+    EXPECT_EQ(Fetch({.Url = Server.GetUrl()}).Result, EWebResult::Success);
+    unsetenv("http_proxy");
 }
 
 TEST_F(WebClientTest, ResultsArriveOnlyInsideAFrame) {
