@@ -132,6 +132,9 @@ void ProgressAudit::ChargeGains(const FState& Now) {
     if (Now.Profile.OpenedSkinPercent > m_Seen.Profile.OpenedSkinPercent) {
         Charge("hero progress", {Now.bInLobby ? ECause::Ad : ECause::MatchHeroShare, ECause::Ad});
     }
+    if (Now.Profile.OpenedSkinIdx > m_Seen.Profile.OpenedSkinIdx + 1) {
+        throw std::runtime_error("Two heroes were unlocked at once");
+    }
     if (Now.Profile.GamesPlayed > m_Seen.Profile.GamesPlayed) {
         Charge("a game played", {ECause::MatchCount});
     }

@@ -16,6 +16,7 @@
 #include "platform/ads/SimulatedAdMediation.h"
 #include "platform/common/Chance.h"
 #include "platform/connectivity/SimulatedConnectivity.h"
+#include "platform/consent/SimulatedConsentService.h"
 #include "tests/acceptance/ProgressAudit.h"
 #include "tests/support/GameFixture.h"
 #include "ui/framework/UILoaderBetween.h"
@@ -46,6 +47,8 @@ constexpr int DefaultSeedCount = 4;
 constexpr int RoundsPerSeed = 3;
 constexpr int MoodsPerRound = 12;
 constexpr double SecondsPerMood = 5;
+constexpr float FatesPerSecond = 1;
+constexpr float FatesPerSecondOfLoading = 12;
 // Real seconds in which a sensible player gets from anywhere to the lobby.
 constexpr double Patience = 40;
 // Game seconds for which the match clock may show the same time.
@@ -95,6 +98,7 @@ protected:
         Random::Seed(GetParam());
         if (Chance(0.7f)) {
             FUser Veteran = ProfileAfterGames(Pick({1, 3, 20}));
+            Veteran.OpenedSkinIdx = Pick({0, 0, 4, 5});
             Veteran.OpenedSkinPercent = Pick({0.f, 0.9f});
             StoreProfile(Veteran, Pick({0, 500}));
         }
@@ -114,7 +118,7 @@ protected:
             if (Chance(ActionsPerSecond * static_cast<float>(Delta))) {
                 UseTheScreen();
             }
-            if (Chance(static_cast<float>(Delta))) {
+            if (Chance((IsLoading() ? FatesPerSecondOfLoading : FatesPerSecond) * static_cast<float>(Delta))) {
                 MeetFate();
             }
         }
@@ -163,7 +167,10 @@ private:
         Phone.Consent = Pick({App::EConsentScript::Given, App::EConsentScript::NotRequired});
         // Short gaps between interstitials bring many halftimes.
         Phone.Campaign = Pick({"ICD_0_0_3", "ICD_0_0_6", "ICD_0_0_15"});
+        Phone.Language = Pick({"en", "ru"});
         Device::Configure(Phone);
+        Platform::SimulatedConsentService::Get().FormSeconds = Pick({0.0, 1.0});
+        Platform::SimulatedAdMediation::Get().AdSeconds = Pick({0.1, 1.0, 1.0, 4.0});
         Platform::SimulatedAdMediation::Get().LateRewardSeconds = Pick<std::optional<double>>({{}, {}, 0.3, 2.0});
     }
 
@@ -282,11 +289,18 @@ private:
             Platform::SimulatedConnectivity::Get().SetOnline(bOnline);
         } else if (Roll < 0.3f && IsInPlay()) {
             HastenTheEnd();
+        } else if (Roll < 0.35f && IsInPlay()) {
+            Note("has a feast");
+            Player().AddPower(Pick({20, 500, 100000}), true);
         }
         CheckGame();
     }
 
-    static double AnyAbsence() { return Pick({0.2, 30.0, 4000.0, 300000.0}); }
+    // The phone's clock may also have been set back meanwhile.
+    static double AnyAbsence() {
+        Clock::Advance(Chance(0.1f) ? -10000 : 0);
+        return Pick({0.2, 30.0, 4000.0, 300000.0});
+    }
 
     void GetKilled() {
         Note("is killed");
@@ -303,8 +317,15 @@ private:
     void StepAway() {
         Note("steps away");
         LiftFingerAside();
-        GetRuntime().EnterBackground();
         m_Audit.Allow(ECause::Absence);
+        if (Chance(0.3f)) {
+            // A system dialog: the game runs on without the focus.
+            GetRuntime().SetFocus(false);
+            RunFrame(FrameTime);
+            GetRuntime().SetFocus(true);
+            return;
+        }
+        GetRuntime().EnterBackground();
         GetRuntime().EnterForeground(AnyAbsence());
     }
 
@@ -330,6 +351,8 @@ private:
             }
         }
     }
+
+    static bool IsLoading() { return !GameMode::Exist() || Game().Loader->IsActiveAndEnabled(); }
 
     static bool IsInPlay() {
         return GameMode::bRunning && Time::TimeScale() > 0 && !Hud().UIPreCombatHelper->GetObject().IsActiveSelf();
