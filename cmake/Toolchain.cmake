@@ -12,10 +12,22 @@ if(GORVANE_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(GORVANE_FUZZ)
+  # Edge coverage alone, and without the checks that input cannot trip: the build and the runs are much faster.
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table
+    -fno-sanitize=alignment,function,object-size,pointer-overflow,vptr)
+  # libstdc++ 12 trips this warning inside its own stable_sort.
+  add_compile_options(-Wno-deprecated-declarations)
+  # Lets ccache work with the precompiled header.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  set(ccache_settings CCACHE_SLOPPINESS=pch_defines,time_macros)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-    ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE_PROGRAM})
+    ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${ccache_settings}
+    ${CCACHE_PROGRAM})
 endif()
 
 find_program(MOLD_PROGRAM mold)

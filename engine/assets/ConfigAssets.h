@@ -25,6 +25,9 @@ public:
         return Result;
     }
 
+    // For a from_json: a member outside its range, both ends included, makes the file malformed.
+    static void RequireInRange(const char* Member, double Value, double Min, double Max);
+
 private:
     static void Read(const std::string& Path, const std::function<void(const Json&)>& Convert);
 };

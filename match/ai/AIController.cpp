@@ -163,7 +163,7 @@ Task<> AIController::ReviveInDifferentSpot() {
     SetPosition(Mode.Environment->GetSpawnPoint());
     const auto [Power, Speed] = Mode.GenerateDataByPlayerData();
     MovementComp->Speed = Speed;
-    Hero->AddPower(Power - Hero->PowerLvl, true);
+    Hero->AddPower(SaturatingSubtract(Power, Hero->PowerLvl), true);
     Revive();
 }
 

@@ -1,6 +1,6 @@
 #include "match/boosts/FBoost.h"
 
-#include "engine/assets/Json.h"
+#include "engine/assets/ConfigAssets.h"
 
 namespace Gorvane {
 
@@ -28,6 +28,11 @@ EBoostType GetBoostType(std::string_view UID) {
     return UID == "GrowBoost" ? EBoostType::GROW : EBoostType::SPEED;
 }
 
-ENGINE_DEFINE_JSON_CONFIG(FBoost, UID, TimeLeft, MF, Type)
+void from_json(const Engine::Json& Source, FBoost& Value) {
+    // A time boost adds this many seconds to the match clock.
+    constexpr float MaxMF = 10'000;
+    ENGINE_JSON_EACH(ENGINE_JSON_REQUIRED, UID, TimeLeft, MF, Type)
+    Engine::ConfigAssets::RequireInRange("MF", Value.MF, 0, MaxMF);
+}
 
 }  // namespace Gorvane

@@ -1,6 +1,6 @@
 #include "match/config/GMConfigSO.h"
 
-#include "engine/assets/Json.h"
+#include "engine/assets/ConfigAssets.h"
 #include "foundation/util/ExtensionMethods.h"
 
 #include <algorithm>
@@ -12,6 +12,9 @@ using namespace Engine;
 namespace {
 
 constexpr float PowerPerGold = 7;
+constexpr float MaxGameTime = 24 * 3600;
+// Of heroes, and of pick-ups.
+constexpr int MaxOnTheArena = 200;
 
 }  // namespace
 
@@ -34,6 +37,11 @@ FUnitData GMConfigSO::GetRandomEnemyData(const FUnitData& UserUnitData, const st
             .SpeedLvl = Random::Range(1, std::max(UserUnitData.SpeedLvl, 1))};
 }
 
-ENGINE_DEFINE_JSON_CONFIG(GMConfigSO, GameTime, HeroesCount, MaxHeroPercentForWin, MaxBoostAmount)
+void from_json(const Json& Source, GMConfigSO& Value) {
+    ENGINE_JSON_EACH(ENGINE_JSON_REQUIRED, GameTime, HeroesCount, MaxHeroPercentForWin, MaxBoostAmount)
+    ConfigAssets::RequireInRange("GameTime", Value.GameTime, 1, MaxGameTime);
+    ConfigAssets::RequireInRange("HeroesCount", Value.HeroesCount, 0, MaxOnTheArena);
+    ConfigAssets::RequireInRange("MaxBoostAmount", Value.MaxBoostAmount, 0, MaxOnTheArena);
+}
 
 }  // namespace Gorvane

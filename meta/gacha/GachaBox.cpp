@@ -21,6 +21,10 @@ void GachaBox::InitBoxWithData(const BoxData& Data) {
 }
 
 std::vector<Item> GachaBox::OpenBox(int Amount) const {
+    if (Amount > MaxDraws) {
+        Log::Error("Too many draws from the box " + UID + ": " + std::to_string(Amount));
+        Amount = MaxDraws;
+    }
     std::vector<Item> Rewards;
     for (int Draw = 0; Draw < Amount; ++Draw) {
         if (std::optional<Item> Reward = GenerateReward()) {

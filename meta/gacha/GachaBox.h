@@ -11,10 +11,13 @@ namespace Larkspur {
 // One box of weighted rewards, ready to draw from.
 class GachaBox {
 public:
+    // The number of draws can come from saved data.
+    static constexpr int MaxDraws = 10'000;
+
     void InitBoxWithData(const BoxData& Data);
     const std::string& GetUID() const { return UID; }
 
-    // Amount draws; an empty box logs an error for each and gives nothing.
+    // Amount draws, MaxDraws at most; an empty box logs an error for each and gives nothing.
     std::vector<Item> OpenBox(int Amount) const;
     std::optional<Item> GenerateReward() const;
     // One item for each distinct reward, with the widest bounds of its entries; none for an empty box.

@@ -2,6 +2,8 @@
 
 #include "foundation/persistence/Persistence.h"
 
+#include <algorithm>
+
 namespace Larkspur {
 
 TrophyRoad::TrophyRoad(const TrophyRoad& Other)
@@ -59,9 +61,8 @@ int TrophyRoad::OnProgressChange() {
 }
 
 int TrophyRoad::AdvanceLevel() {
-    const int Reached = MyConfig->GetLevelFor(CurrentProgress.y, CurrentLevel);
-    const int Gained = Reached - CurrentLevel;
-    while (CurrentLevel < Reached) {
+    const int Gained = std::min(MyConfig->GetLevelFor(CurrentProgress.y, CurrentLevel) - CurrentLevel, MaxLevelsAtOnce);
+    for (int Count = 0; Count < Gained; ++Count) {
         UnclaimedReward.insert(++CurrentLevel);
     }
     const FLevelBounds Bounds = MyConfig->GetLevelBounds(CurrentLevel);

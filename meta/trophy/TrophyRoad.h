@@ -17,6 +17,9 @@ public:
     // The level and the levels gained.
     using OnTrophyRoadLevel = Engine::Event<int, int>;
 
+    // Each level gained is stored, so one change gains no more than this; the next change goes on from there.
+    static constexpr int MaxLevelsAtOnce = 1000;
+
     TrophyRoad() = default;
     // The copy has no listeners.
     TrophyRoad(const TrophyRoad& Other);

@@ -67,7 +67,7 @@ protected:
         Step();
     }
 
-    static void SetPower(Hero& Target, int Power) { Target.AddPower(Power - Target.PowerLvl, true); }
+    static void SetPower(Hero& Target, int Power) { Target.AddPower(SaturatingSubtract(Power, Target.PowerLvl), true); }
     static Vec3 PositionOf(const Component& Target) { return Target.GetTransform().GetPosition(); }
 
 private:
@@ -201,7 +201,7 @@ TEST_F(BotTest, ComesBackAtASpawnPointThreeSecondsAfterDyingNoStrongerThanThePla
     struct FCase {
         int PlayerPower, MinPower, MaxPower;
     };
-    for (const FCase& Case : {FCase{4, 4, 4}, FCase{10, 10, 10}, FCase{60, 10, 59}}) {
+    for (const FCase& Case : {FCase{4, 4, 4}, FCase{10, 10, 10}, FCase{60, 10, 59}, FCase{-INT_MAX, -INT_MAX, 0}}) {
         SCOPED_TRACE(Case.PlayerPower);
         ResetStage();
         SetPower(Player(), Case.PlayerPower);

@@ -87,6 +87,28 @@ TEST_F(ConfigsTest, ABadAssetIsLoggedAndOnlyItsGettersFallBack) {
     EXPECT_EQ(Configs::GetGMConfig(static_cast<EGameMode>(3)), nullptr);
 }
 
+TEST_F(ConfigsTest, AValueThatWouldBreakTheClockOrFloodTheArenaMakesItsFileMalformed) {
+    struct FCase {
+        const char* File;
+        std::string Parent;
+        std::string Member;
+        double Value;
+    };
+    for (const auto& [File, Parent, Member, Value] : {FCase{"config/ModeArcade.json", "", "GameTime", 3e38},
+                                                      {"config/ModeArcade.json", "", "GameTime", 0},
+                                                      {"config/ModeArena.json", "", "HeroesCount", INT_MAX},
+                                                      {"config/ModeDestroy.json", "", "MaxBoostAmount", INT_MAX},
+                                                      {"config/Boosts.json", "/PossibleBoosts/2", "MF", 3e38}}) {
+        Restart();
+        ClearLog();
+        Json Asset = ConfigAssets::LoadFile<Json>(File).value();
+        Asset[Json::json_pointer(Parent)][Member] = Value;
+        AssetFiles::Override(File, DumpJson(Asset));
+        AddAuthored();
+        EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("'" + Member + "' must be from")));
+    }
+}
+
 TEST_F(ConfigsTest, LoadReportsAMissingTemplateAndASecondConfiguration) {
     const auto Load = [&] {
         ClearLog();

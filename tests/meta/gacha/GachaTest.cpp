@@ -67,6 +67,12 @@ TEST_F(GachaTest, ExtremeWeightsAndAmountsDoNotOverflow) {
     EXPECT_THAT(Subject.OpenBox("Box", 5), Optional(Each(Item{"T", "A", INT_MAX, 0})));
 }
 
+TEST_F(GachaTest, AnAbsurdNumberOfDrawsIsLoggedAndCutShort) {
+    InitBox({{{"T", "A", 1, 1}, 1}});
+    EXPECT_EQ(std::ssize(Subject.OpenBox("Box", INT_MAX).value()), GachaBox::MaxDraws);
+    EXPECT_EQ(CountLogs("Too many draws"), 1);
+}
+
 TEST_F(GachaTest, MultiBoxOpensItsBoxesInOrderBelowTheUpperBound) {
     Subject.Init({{{"Chest", {{"", "Coins", 1, 3}, {"", "Unknown", 1, 1}, {"", "Gems", 2, 2}}}},
                   {{"Coins", {{{"T", "c", 1, 1}, 1}}}, {"Gems", {{{"T", "g", 1, 1}, 1}}}},

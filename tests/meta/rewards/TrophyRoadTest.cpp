@@ -64,6 +64,14 @@ TEST_F(Trophies, ALevelNeverDropsNotEvenWhenTheCurveGetsSteeper) {
     EXPECT_EQ(Steeper.CurrentLevel, 2);
 }
 
+TEST_F(Trophies, AHugeStoredAmountIsClimbedInStagesInsteadOfFillingTheMemory) {
+    Persistence::SaveEncrypted("Trophies", Json{{"CurrentProgress", {{"y", 2'000'000'000}}}});
+    TrophyRoad Road = LoadRoad({0, 1, 0});
+    EXPECT_EQ(Road.CurrentLevel, TrophyRoad::MaxLevelsAtOnce);
+    EXPECT_EQ(Road.UpdateProgress(1), TrophyRoad::MaxLevelsAtOnce);
+    EXPECT_EQ(Road.CurrentProgress.y, 2'000'000'001);
+}
+
 TEST_F(Trophies, AnInvalidRecordIsBackedUpAndANewRoadBegins) {
     Persistence::SaveEncrypted("Trophies", Json{{"CurrentLevel", -1}});
     EXPECT_EQ(LoadRoad().CurrentProgress, (FTrophyProgress{0, 0, 10}));
