@@ -16,31 +16,34 @@ PrefsStore::PrefsStore() {
 }
 
 void PrefsStore::Set(std::string_view Key, PrefValue Value) {
-    m_Backend->Write(Key, Value);
+    m_Unsaved.emplace(Key);
     m_Values.insert_or_assign(std::string(Key), std::move(Value));
+    Flush();
 }
 
 void PrefsStore::Delete(std::string_view Key) {
     if (const auto Found = m_Values.find(Key); Found != m_Values.end()) {
-        m_Backend->Delete(Key);
+        m_Unsaved.emplace(Key);
         m_Values.erase(Found);
+        Flush();
     }
 }
 
 void PrefsStore::DeleteAll() {
-    m_Backend->DeleteAll();
-    m_Values.clear();
-}
-
-void PrefsStore::BeginBatch() {
-    if (m_BatchDepth++ == 0) {
-        m_Backend->BeginBatch();
+    for (const auto& [Key, Value] : std::exchange(m_Values, {})) {
+        m_Unsaved.insert(Key);
     }
+    Flush();
 }
 
 void PrefsStore::EndBatch() {
-    if (--m_BatchDepth == 0) {
-        m_Backend->EndBatch();
+    --m_BatchDepth;
+    Flush();
+}
+
+void PrefsStore::Flush() {
+    if (m_BatchDepth == 0 && !m_Unsaved.empty() && m_Backend->Save(m_Values, m_Unsaved)) {
+        m_Unsaved.clear();
     }
 }
 

@@ -4,26 +4,33 @@
 #include "engine/prefs/PrefsBackend.h"
 
 #include <memory>
+#include <string_view>
 
 namespace Engine {
 
 // The preferences of the current run: the values in memory and the backend they are written through to.
+// A change that the backend fails to store goes along with every later one, so the disk never holds a newer
+// change without an older one that it relies on.
 class PrefsStore final : public Service {
 public:
     // Opens the store in the runtime's data directory, or keeps it in memory when there is none.
     PrefsStore();
+    ~PrefsStore() override { Flush(); }
     static PrefsStore& Get() { return Services::Get<PrefsStore>(); }
 
     const PrefTable& GetValues() const { return m_Values; }
     void Set(std::string_view Key, PrefValue Value);
     void Delete(std::string_view Key);
     void DeleteAll();
-    void BeginBatch();
+    void BeginBatch() { ++m_BatchDepth; }
     void EndBatch();
 
 private:
+    void Flush();
+
     std::unique_ptr<PrefsBackend> m_Backend;
     PrefTable m_Values;
+    PrefKeys m_Unsaved;
     int m_BatchDepth = 0;
 };
 

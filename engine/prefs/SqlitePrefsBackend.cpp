@@ -5,6 +5,9 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 namespace {
 
@@ -61,6 +64,12 @@ void BindText(sqlite3_stmt* Statement, int Index, std::string_view Text) {
     sqlite3_bind_text64(Statement, Index, Text.empty() ? "" : Text.data(), Text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+bool Run(sqlite3_stmt* Statement) {
+    const bool bDone = sqlite3_step(Statement) == SQLITE_DONE;
+    sqlite3_reset(Statement);
+    return bDone;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& Directory, PrefTable& Values) {
@@ -81,42 +90,17 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& Dir
     return nullptr;
 }
 
-void SqlitePrefsBackend::Write(std::string_view Key, const PrefValue& Value) {
-    sqlite3_stmt* Statement = m_Write.get();
-    BindText(Statement, 1, Key);
-    if (const int* Int = std::get_if<int>(&Value)) {
-        BindText(Statement, 2, "int");
-        sqlite3_bind_int(Statement, 3, *Int);
-    } else if (const float* Float = std::get_if<float>(&Value)) {
-        BindText(Statement, 2, "float");
-        sqlite3_bind_double(Statement, 3, *Float);
-    } else {
-        BindText(Statement, 2, "string");
-        BindText(Statement, 3, std::get<std::string>(Value));
+bool SqlitePrefsBackend::Save(const PrefTable& Values, const PrefKeys& Changed) {
+    const auto Store = [&](const std::string& Key) {
+        const auto Found = Values.find(Key);
+        return Found == Values.end() ? Delete(Key) : Write(Key, Found->second);
+    };
+    if (Execute("BEGIN IMMEDIATE") && std::ranges::all_of(Changed, Store) && Execute("COMMIT")) {
+        return true;
     }
-    Run(Statement, Key);
-}
-
-void SqlitePrefsBackend::Delete(std::string_view Key) {
-    BindText(m_Delete.get(), 1, Key);
-    Run(m_Delete.get(), Key);
-}
-
-void SqlitePrefsBackend::DeleteAll() {
-    Run(Prepare("DELETE FROM prefs").get(), "all keys");
-}
-
-void SqlitePrefsBackend::BeginBatch() {
-    m_bInBatch = true;
-    Run(Prepare("BEGIN IMMEDIATE").get(), "a batch");
-}
-
-void SqlitePrefsBackend::EndBatch() {
-    Run(Prepare("COMMIT").get(), "a batch");
-    if (!sqlite3_get_autocommit(m_Database.get())) {
-        sqlite3_step(Prepare("ROLLBACK").get());
-    }
-    m_bInBatch = m_bBatchFailed = false;
+    Log::Error(fmt::format("Cannot save to the preference store: {}", sqlite3_errmsg(m_Database.get())));
+    Execute("ROLLBACK");
+    return false;
 }
 
 void SqlitePrefsBackend::FRelease::operator()(sqlite3* Database) const {
@@ -166,13 +150,30 @@ SqlitePrefsBackend::FStatement SqlitePrefsBackend::Prepare(const char* Sql) {
     return FStatement(Statement);
 }
 
-// After a failure the rest of a batch is dropped, so that half of it never reaches the disk.
-void SqlitePrefsBackend::Run(sqlite3_stmt* Statement, std::string_view What) {
-    if (!m_bBatchFailed && sqlite3_step(Statement) != SQLITE_DONE) {
-        Log::Error(fmt::format("Cannot save {} to the preference store: {}", What, sqlite3_errmsg(m_Database.get())));
-        m_bBatchFailed = m_bInBatch;
+bool SqlitePrefsBackend::Execute(const char* Sql) {
+    return sqlite3_exec(m_Database.get(), Sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqlitePrefsBackend::Write(const std::string& Key, const PrefValue& Value) {
+    sqlite3_stmt* Statement = m_Write.get();
+    BindText(Statement, 1, Key);
+    if (const int* Int = std::get_if<int>(&Value)) {
+        BindText(Statement, 2, "int");
+        sqlite3_bind_int(Statement, 3, *Int);
+    } else if (const float* Float = std::get_if<float>(&Value)) {
+        BindText(Statement, 2, "float");
+        // NaN would bind as NULL, which the table refuses, and hold up every later change.
+        sqlite3_bind_double(Statement, 3, std::isnan(*Float) ? 0 : *Float);
+    } else {
+        BindText(Statement, 2, "string");
+        BindText(Statement, 3, std::get<std::string>(Value));
     }
-    sqlite3_reset(Statement);
+    return Run(Statement);
+}
+
+bool SqlitePrefsBackend::Delete(const std::string& Key) {
+    BindText(m_Delete.get(), 1, Key);
+    return Run(m_Delete.get());
 }
 
 }  // namespace Engine

@@ -18,11 +18,7 @@ public:
     // cannot be used at all.
     static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& Directory, PrefTable& Values);
 
-    void Write(std::string_view Key, const PrefValue& Value) override;
-    void Delete(std::string_view Key) override;
-    void DeleteAll() override;
-    void BeginBatch() override;
-    void EndBatch() override;
+    bool Save(const PrefTable& Values, const PrefKeys& Changed) override;
 
 private:
     struct FRelease {
@@ -35,13 +31,13 @@ private:
     int Connect(const std::filesystem::path& File, PrefTable& Values);
     int ReadAll(PrefTable& Values);
     FStatement Prepare(const char* Sql);
-    void Run(sqlite3_stmt* Statement, std::string_view What);
+    bool Execute(const char* Sql);
+    bool Write(const std::string& Key, const PrefValue& Value);
+    bool Delete(const std::string& Key);
 
     std::unique_ptr<sqlite3, FRelease> m_Database;
     FStatement m_Write;
     FStatement m_Delete;
-    bool m_bInBatch = false;
-    bool m_bBatchFailed = false;
 };
 
 }  // namespace Engine

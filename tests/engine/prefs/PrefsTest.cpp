@@ -1,11 +1,14 @@
 #include "engine/prefs/Prefs.h"
 
+#include "engine/prefs/SqlitePrefsBackend.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempDirectory.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 
@@ -27,6 +30,7 @@ TEST_F(StoredPrefs, EveryKindAndDeletionSurvivesARestartOnBothBackends) {
         Prefs::DeleteAll();
         Prefs::SetString("Int", "replaced by another kind");
         Prefs::SetInt("Int", -7);
+        Prefs::SetFloat("NotANumber", NAN);
         Prefs::SetFloat("Float", 0.1f);
         Prefs::SetString("Digits", "007");
         Prefs::SetString("Empty", "");
@@ -86,6 +90,37 @@ TEST_F(StoredPrefs, AKilledProcessLosesNothingItHadSetAndNoBatchIsTorn) {
     EXPECT_GE(Prefs::GetInt("First"), Confirmed);
     EXPECT_EQ(Prefs::GetInt("First"), Prefs::GetInt("Second"));
     EXPECT_THAT(Game.GetErrors(), testing::IsEmpty());
+}
+
+// Every write to a file fails meanwhile.
+void WhileTheDiskIsFull(const std::function<void()>& Action) {
+    rlimit Usual{};
+    getrlimit(RLIMIT_FSIZE, &Usual);
+    const rlimit Full{0, Usual.rlim_max};
+    const auto Handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &Full);
+    Action();
+    setrlimit(RLIMIT_FSIZE, &Usual);
+    std::signal(SIGXFSZ, Handler);
+}
+
+TEST_F(StoredPrefs, FailedChangesAreLoggedAndStoredOnceTheDiskRecovers) {
+    Harness Game(OnDisk);
+    Prefs::SetInt("Deleted", 1);
+    WhileTheDiskIsFull([] {
+        const Prefs::Batch Together;
+        Prefs::SetInt("WithTheNextChange", 1);
+        Prefs::DeleteKey("Deleted");
+    });
+    Prefs::SetInt("Next", 2);
+    PrefTable Stored;
+    SqlitePrefsBackend::Open(Folder.GetPath(), Stored);
+    EXPECT_EQ(Stored, (PrefTable{{"WithTheNextChange", 1}, {"Next", 2}}));
+
+    WhileTheDiskIsFull([] { Prefs::SetInt("AtShutdown", 3); });
+    Game.Restart();
+    EXPECT_EQ(Prefs::GetInt("AtShutdown"), 3);
+    EXPECT_EQ(Game.CountLogs("Cannot save"), 2);
 }
 
 TEST_F(StoredPrefs, EachUnreadableFileIsKeptAsideAndAFreshStoreIsUsed) {
