@@ -67,7 +67,8 @@ void Transform::RotateWorld(const Vec3& Degrees) {
 }
 
 void Transform::SetParent(Transform* Parent, EKeep Keep) {
-    if (Parent == m_Parent) {
+    // A destroyed transform is about to be freed: no list of children may hold it.
+    if (Parent == m_Parent || !IsAlive()) {
         return;
     }
     if (Parent && (Parent->IsUnder(*this) || !Parent->IsAlive())) {

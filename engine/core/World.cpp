@@ -12,7 +12,13 @@ Object& World::Adopt(std::unique_ptr<Object> Created) {
 
 void World::Build(const std::function<void()>& Builder) {
     ++m_BuildDepth;
-    Builder();
+    try {
+        Builder();
+    } catch (...) {
+        // A routine or task survives the error, and what is made afterwards must still wake.
+        --m_BuildDepth;
+        throw;
+    }
     if (--m_BuildDepth > 0) {
         return;
     }
@@ -43,19 +49,20 @@ void World::Schedule(Behaviour& Enabled) {
     m_LateUpdate.Add(Enabled);
 }
 
+// In rounds, as behaviours made by a Start start in the same pass; and in place, so the list keeps its capacity.
 void World::RunStarts() {
-    // Behaviours made by a Start start in the same pass.
-    while (!m_Starting.empty()) {
-        std::vector<Ref<Behaviour>> Due = std::exchange(m_Starting, {});
-        std::ranges::sort(Due, {}, [](const Behaviour* Each) { return Each ? Each->m_Serial : 0; });
-        for (Behaviour* Each : Due) {
-            if (Each && Each->m_bLive && !Each->m_bStarted) {
+    for (std::size_t Next = 0; Next < m_Starting.size();) {
+        std::ranges::sort(m_Starting.begin() + Next, m_Starting.end(), {},
+                          [](const Behaviour* Each) { return Each ? Each->m_Serial : 0; });
+        for (const std::size_t RoundEnd = m_Starting.size(); Next < RoundEnd; ++Next) {
+            if (Behaviour* Each = m_Starting[Next]; Each && Each->m_bLive && !Each->m_bStarted) {
                 Each->m_bStarted = true;
                 Schedule(*Each);
                 Each->Start();
             }
         }
     }
+    m_Starting.clear();
 }
 
 void World::SendFocus(bool bFocused) {

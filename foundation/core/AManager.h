@@ -56,7 +56,12 @@ protected:
 
     static void Create() {
         Engine::Object& Holder = Engine::Object::Create(UnqualifiedTypeName(typeid(T)));
-        Instance = &Holder.AddComponent<T>();
+        T& Created = Holder.AddComponent<T>();
+        // Inside a scene or template builder its Awake has yet to run.
+        if (!Created.bInitialized) {
+            Created.InternalInit();
+        }
+        Instance = &Created;
     }
 
     void InternalInit() {

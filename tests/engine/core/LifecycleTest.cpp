@@ -154,6 +154,13 @@ TEST_F(Lifecycle, ATemplateWakesAfterItsBuilderAndInactivePartsOnTheirFirstActiv
     EXPECT_EQ(TakeTrace(), "Hidden.Awake Hidden.Enable T2.Start Hidden.Start T2.Update Hidden.Update");
 }
 
+TEST_F(Lifecycle, ABuilderThatThrowsDoesNotHoldBackLaterObjects) {
+    const Template Broken("T", [](Object&) { throw std::runtime_error("broken"); });
+    EXPECT_THROW(Object::Instantiate(Broken), std::runtime_error);
+    MakeProbe("A");
+    EXPECT_EQ(TakeTrace(), "A.Awake A.Enable");
+}
+
 TEST_F(Lifecycle, ReferencesHoldThroughOnDestroyAndReadNullAfterwards) {
     const Ref<Probe> Parent = &MakeProbe("A");
     const Ref<Probe> Child = &MakeProbe("B", &Parent->GetTransform());

@@ -1,16 +1,12 @@
 #include "engine/core/Transform.h"
 
 #include "engine/testing/Harness.h"
+#include "tests/support/VectorMatchers.h"
 
 #include <gmock/gmock.h>
 
 namespace Engine {
 namespace {
-
-MATCHER_P3(IsNear, X, Y, Z, "") {
-    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
-    return glm::length(arg - Vec3(X, Y, Z)) < 1e-3f;
-}
 
 struct Transforms : testing::Test, Harness {
     Transforms() {
@@ -26,19 +22,19 @@ struct Transforms : testing::Test, Harness {
 
 TEST_F(Transforms, KeepingLocalValuesFollowsTheParent) {
     Child.SetParent(&Parent, EKeep::Local);
-    EXPECT_THAT(Child.GetPosition(), IsNear(10, 2, 0));
-    EXPECT_THAT(Child.GetUp(), IsNear(-1, 0, 0));
+    EXPECT_THAT(Child.GetPosition(), IsNear({10, 2, 0}));
+    EXPECT_THAT(Child.GetUp(), IsNear({-1, 0, 0}));
     Parent.SetLocalPosition({0, 0, 5});
-    EXPECT_THAT(Child.GetPosition(), IsNear(0, 2, 5));
-    EXPECT_THAT(Child.InverseTransformPoint(Child.TransformPoint({3, 4, 5})), IsNear(3, 4, 5));
+    EXPECT_THAT(Child.GetPosition(), IsNear({0, 2, 5}));
+    EXPECT_THAT(Child.InverseTransformPoint(Child.TransformPoint({3, 4, 5})), IsNear({3, 4, 5}));
 }
 
 TEST_F(Transforms, KeepingWorldValuesChangesTheLocalOnes) {
     Child.SetParent(&Parent);
-    EXPECT_THAT(Child.GetPosition(), IsNear(1, 0, 0));
-    EXPECT_THAT(Child.GetLocalPosition(), IsNear(0, 4.5f, 0));
-    EXPECT_THAT(Child.GetLocalEulerAngles(), IsNear(0, 0, 270));
-    EXPECT_THAT(Child.GetScale(), IsNear(1, 1, 1));
+    EXPECT_THAT(Child.GetPosition(), IsNear({1, 0, 0}));
+    EXPECT_THAT(Child.GetLocalPosition(), IsNear({0, 4.5f, 0}));
+    EXPECT_THAT(Child.GetLocalEulerAngles(), IsNear({0, 0, 270}));
+    EXPECT_THAT(Child.GetScale(), IsNear({1, 1, 1}));
 }
 
 TEST_F(Transforms, ACycleIsRefused) {
@@ -46,6 +42,13 @@ TEST_F(Transforms, ACycleIsRefused) {
     Parent.SetParent(&Child);
     EXPECT_EQ(Parent.GetParent(), nullptr);
     EXPECT_EQ(GetErrors().size(), 1u);
+}
+
+TEST_F(Transforms, ADestroyedOneJoinsNoParent) {
+    Object::DestroyImmediate(&Child.GetObject());
+    Child.SetParent(&Parent);
+    Step();
+    EXPECT_EQ(Parent.GetChildCount(), 0);
 }
 
 TEST_F(Transforms, AnObserverHearsOfAnAncestorsMoveOncePerRead) {
@@ -66,11 +69,11 @@ TEST_F(Transforms, AnObserverHearsOfAnAncestorsMoveOncePerRead) {
 
 TEST(Rotations, EulerAnglesRoundTripAndTurnAboutZThenXThenY) {
     for (const Vec3 Angles : {Vec3(0, 0, 180), Vec3(0, 0, 359), Vec3(20, 130, 250), Vec3(340, 0, 0), Vec3(90, 40, 0)}) {
-        EXPECT_THAT(ToEuler(FromEuler(Angles)), IsNear(Angles.x, Angles.y, Angles.z));
+        EXPECT_THAT(ToEuler(FromEuler(Angles)), IsNear(Angles));
     }
-    EXPECT_THAT(FromEuler({90, 90, 90}) * Vec3(1, 0, 0), IsNear(1, 0, 0));
-    EXPECT_THAT(FromEuler({90, 0, 90}) * Vec3(1, 0, 0), IsNear(0, 0, 1));
-    EXPECT_THAT(ToEuler(LookRotation({1, 0, 0}, {0, 1, 0})), IsNear(0, 90, 0));
+    EXPECT_THAT(FromEuler({90, 90, 90}) * Vec3(1, 0, 0), IsNear({1, 0, 0}));
+    EXPECT_THAT(FromEuler({90, 0, 90}) * Vec3(1, 0, 0), IsNear({0, 0, 1}));
+    EXPECT_THAT(ToEuler(LookRotation({1, 0, 0}, {0, 1, 0})), IsNear({0, 90, 0}));
 }
 
 }  // namespace

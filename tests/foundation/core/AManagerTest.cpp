@@ -44,6 +44,14 @@ TEST_F(Managers, FirstAccessCreatesAndInitialisesOnce) {
     EXPECT_EQ(Announcements, 1);
 }
 
+TEST_F(Managers, FirstAccessFromABuilderInitialisesToo) {
+    SceneManager::Register("Level", [] { EXPECT_EQ(SceneKeeper::I().Inits, 1); });
+    SceneManager::LoadScene("Level");
+    Step();
+    EXPECT_EQ(SceneKeeper::I().Inits, 1);
+    EXPECT_THAT(GetErrors(), testing::IsEmpty());
+}
+
 TEST_F(Managers, ASecondOneRemovesItsOwnObject) {
     const Ref<SceneKeeper> First = &Object::Create("First").AddComponent<SceneKeeper>();
     const Ref<SceneKeeper> Second = &Object::Create("Second").AddComponent<SceneKeeper>();
