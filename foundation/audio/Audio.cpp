@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "foundation/audio/SceneAudio.h"
-#include "foundation/audio/StoredVolume.h"
 #include "foundation/util/ExtensionMethods.h"
 
 namespace Larkspur {
@@ -14,8 +14,16 @@ using namespace Engine;
 
 namespace {
 
-constexpr StoredVolume SFXVolume{"SOUND_VOLUME", "LastActiveSFXVolume", "SFXMutedForAd"};
-constexpr StoredVolume BGMusicVolume{"BG_MUSIC_VOLUME", "LastActiveBGVolume", "BGMutedForAd"};
+// A volume that an ad can mute. The mute is stored too, under MutedKey, so that a run that ended while muted can
+// be told from a player who chose silence.
+struct FChannel {
+    StoredVolume Volume;
+    StoredVolume LastActive;
+    std::string_view MutedKey;
+};
+
+constexpr FChannel Effects{Audio::SFXVolume, Audio::LastActiveSFXVolume, "SFXMutedForAd"};
+constexpr FChannel Music{Audio::BGMusicVolume, Audio::LastActiveBGVolume, "BGMutedForAd"};
 
 // Empty for a clip that belongs to no type.
 std::string_view GetSoundType(std::string_view ClipName) {
@@ -33,9 +41,25 @@ void SetVolume(AudioSource* Source, float Volume) {
     }
 }
 
-void Mute(const StoredVolume& Volume, AudioSource* Source, bool bMute) {
-    Volume.SetMuted(bMute);
-    SetVolume(Source, Volume.Get());
+void SetUnmuted(const FChannel& Channel, AudioSource* Source, float Volume) {
+    const Prefs::Batch Together;
+    Channel.Volume.Set(Volume);
+    Prefs::DeleteKey(Channel.MutedKey);
+    SetVolume(Source, Volume);
+}
+
+void ToggleMute(const FChannel& Channel, AudioSource* Source, bool bMute) {
+    if (bMute == Prefs::HasKey(Channel.MutedKey)) {
+        SetVolume(Source, Channel.Volume.Get());
+    } else if (bMute) {
+        const Prefs::Batch Together;
+        Channel.LastActive.Set(Channel.Volume.Get());
+        Channel.Volume.Set(0);
+        Prefs::SetInt(Channel.MutedKey, 1);
+        SetVolume(Source, 0);
+    } else {
+        SetUnmuted(Channel, Source, Channel.LastActive.Get());
+    }
 }
 
 }  // namespace
@@ -93,22 +117,12 @@ void Audio::PlaySoundWithDelay(std::string Sound, int Index, float Delay) {
     StartRoutine(PlayAfter(std::move(Sound), Index, Delay));
 }
 
-float Audio::GetSFXVolume() const {
-    return SFXVolume.Get();
-}
-
-float Audio::GetBGMusicVolume() const {
-    return BGMusicVolume.Get();
-}
-
 void Audio::SetSFXVolume(float Value) {
-    SFXVolume.Set(Value);
-    SetVolume(SFXSource, Value);
+    SetUnmuted(Effects, SFXSource, Value);
 }
 
 void Audio::SetMusicVolume(float Value) {
-    BGMusicVolume.Set(Value);
-    SetVolume(MusicSource, Value);
+    SetUnmuted(Music, MusicSource, Value);
     if (Value > 0 && MusicSource && !MusicSource->IsPlaying()) {
         MusicSource->Play();
     }
@@ -143,22 +157,14 @@ void Audio::TemporaryDisableSounds(bool bDisable) {
 
 void Audio::ToggleSFXMute(bool bMute) {
     if (I) {
-        Mute(SFXVolume, I->SFXSource, bMute);
+        ToggleMute(Effects, I->SFXSource, bMute);
     }
 }
 
 void Audio::ToggleMusicMute(bool bMute) {
     if (I) {
-        Mute(BGMusicVolume, I->MusicSource, bMute);
+        ToggleMute(Music, I->MusicSource, bMute);
     }
-}
-
-float Audio::LastActiveSFXVolume() {
-    return SFXVolume.GetLastActive();
-}
-
-float Audio::LastActiveBGVolume() {
-    return BGMusicVolume.GetLastActive();
 }
 
 AudioSource* Audio::GetSource(ESFXType Type) const {

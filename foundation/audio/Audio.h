@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/AudioSource.h"
+#include "foundation/audio/StoredVolume.h"
 
 #include <map>
 #include <string>
@@ -18,6 +19,13 @@ public:
     enum class ESFXType { UI = 0, INGAME = 1 };
 
     static constexpr int RandomClip = -1;
+
+    // Setting one of these changes the preference only, not the sources.
+    static constexpr StoredVolume SFXVolume{"SOUND_VOLUME"};
+    static constexpr StoredVolume BGMusicVolume{"BG_MUSIC_VOLUME"};
+    // The volumes that the last mute put aside.
+    static constexpr StoredVolume LastActiveSFXVolume{"LastActiveSFXVolume"};
+    static constexpr StoredVolume LastActiveBGVolume{"LastActiveBGVolume"};
 
     // Null until Init.
     static inline Engine::Ref<Audio> I;
@@ -37,8 +45,8 @@ public:
     // Delay is in game time.
     void PlaySoundWithDelay(std::string Sound, int Index, float Delay);
 
-    float GetSFXVolume() const;
-    float GetBGMusicVolume() const;
+    float GetSFXVolume() const { return SFXVolume.Get(); }
+    float GetBGMusicVolume() const { return BGMusicVolume.Get(); }
     bool IsMuted() const { return GetSFXVolume() == 0; }
     bool IsMusicMuted() const { return GetBGMusicVolume() == 0; }
     // Both store and apply the volume, and end a mute.
@@ -53,9 +61,6 @@ public:
     // Silence for the length of a full-screen ad. Muting twice, or unmuting what is not muted, changes nothing.
     static void ToggleSFXMute(bool bMute);
     static void ToggleMusicMute(bool bMute);
-    // The volumes that the last mute put aside.
-    static float LastActiveSFXVolume();
-    static float LastActiveBGVolume();
 
     Engine::Ref<Engine::AudioSource> SFXSource;
     Engine::Ref<Engine::AudioSource> UISource;

@@ -1,22 +1,17 @@
 #pragma once
 
+#include "engine/prefs/Prefs.h"
+
 #include <string_view>
 
 namespace Larkspur {
 
-// A volume kept in the preferences, which can be muted for a while. The mute is stored too, so that a run that
-// ends while muted can be told from a player who chose silence.
+// A volume kept in the preferences, from 0 (silent) to 1 (full, the default).
 struct StoredVolume {
     std::string_view Key;
-    std::string_view LastActiveKey;
-    std::string_view MutedKey;
 
-    float Get() const;
-    // Ends a mute.
-    void Set(float Value) const;
-    // The volume before the last mute.
-    float GetLastActive() const;
-    void SetMuted(bool bMute) const;
+    float Get() const { return Engine::Prefs::GetFloat(Key, 1); }
+    void Set(float Value) const { Engine::Prefs::SetFloat(Key, Value); }
 };
 
 }  // namespace Larkspur

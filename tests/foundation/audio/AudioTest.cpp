@@ -3,7 +3,6 @@
 #include "content/audio/AudioContent.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/audio/PlayAudio.h"
 #include "foundation/audio/SceneAudio.h"
+#include "tests/support/PoolScene.h"
 #include "tests/support/SoundLog.h"
 
 #include <gmock/gmock.h>
@@ -220,9 +220,7 @@ TEST_F(AudioTest, PlayAudioFollowsItsObjectAndButton) {
 
 TEST_F(AudioTest, PlayAudioCanKeepQuietOffScreen) {
     const SoundLog Game(*Sounds->SFXSource);
-    Object& View = Object::Create("Camera");
-    View.SetTag(Camera::MainTag);
-    View.AddComponent<Camera>();
+    PoolScene::AddMainCamera();
     auto& Player = Object::Create("Source").AddComponent<PlayAudio>();
     Player.OnEnableSound = "PickUp";
     Player.bOnScreenOnly = true;
