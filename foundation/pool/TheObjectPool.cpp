@@ -53,7 +53,7 @@ Object* TheObjectPool::PlayVFX(std::string_view StrID, const Vec3& Pos, const Qu
 void TheObjectPool::PutBack(PoolObject* PObject) {
     if (!Exist()) {
         Log::Error("[ERROR] Trying to Put Back object to Pool -> But there is no TheObjectPool exists.");
-    } else if (!PObject) {
+    } else if (!PObject || !PObject->IsAlive()) {
         Log::Error("[ERROR] Trying to return NULL Object to the pool!");
     } else if (GOPool* Found = Instance->FindPoolOrReport(PObject->PoolTag)) {
         Found->SetBack(*PObject);

@@ -3,9 +3,14 @@
 #include "foundation/pool/GOPool.h"
 #include "foundation/pool/PoolExtensionMethods.h"
 #include "foundation/pool/TemplatePool.h"
+#include "foundation/util/ExtensionMethods.h"
 #include "tests/support/PoolScene.h"
 
 #include <gmock/gmock.h>
+
+// The address sanitizer's; null in a build without it.
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*OnAllocate)(const void*, std::size_t),
+                                                                       void (*OnFree)(const void*));
 
 namespace Larkspur {
 namespace {
@@ -86,7 +91,8 @@ TEST_F(ObjectPoolTest, PutBackReturnsTheCopyToItsHolderOnce) {
     Borrower.SetPosition({5, 5, 0});
     Copy->GetTransform().SetParent(&Borrower, EKeep::Local);
 
-    PoolExtensionMethods::PoolDestroy(Copy);
+    ExtensionMethods::CustomDestroy(Copy);
+    EXPECT_FALSE(Copy->IsActiveSelf());
     PoolExtensionMethods::PoolDestroy(Copy);
     PoolExtensionMethods::PoolSetActive(Copy, true);
 
@@ -99,6 +105,28 @@ TEST_F(ObjectPoolTest, PutBackReturnsTheCopyToItsHolderOnce) {
     EXPECT_EQ(Copy->GetTransform().GetPosition(), Vec3(1, 0, 0));
     EXPECT_EQ(Take(), "-");
     EXPECT_THAT(GetErrors(), IsEmpty());
+}
+
+TEST_F(ObjectPoolTest, TakingAndReturningAllocatesNothing) {
+    if (!__sanitizer_install_malloc_and_free_hooks) {
+        GTEST_SKIP() << "Allocations are counted by the address sanitizer.";
+    }
+    static thread_local int Allocations = 0;
+    __sanitizer_install_malloc_and_free_hooks([](const void*, std::size_t) { ++Allocations; }, [](const void*) {});
+    Build(8, REUSE);
+    Step();
+    ASSERT_GT(Allocations, 0);
+
+    // Fresh copies first, then ones taken over and ones that were put back, with a frame after each round.
+    for (int Round = 0; Round < 3; ++Round) {
+        Allocations = 0;
+        for (int Request = 0; Request < 8; ++Request) {
+            TheObjectPool::Get("Fx");
+        }
+        ExtensionMethods::CustomDestroy(TheObjectPool::Get("Fx"));
+        EXPECT_EQ(Allocations, 0) << Round;
+        Step();
+    }
 }
 
 TEST_F(ObjectPoolTest, LifetimeRunsOnGameTimeFromEachActivation) {

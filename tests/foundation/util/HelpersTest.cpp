@@ -10,6 +10,7 @@
 #include "foundation/util/ExtensionMethods.h"
 #include "foundation/util/Utils.h"
 #include "platform/browser/SimulatedBrowser.h"
+#include "tests/support/PoolScene.h"
 
 #include <gmock/gmock.h>
 
@@ -28,9 +29,7 @@ struct HelpersTest : testing::Test, Harness {
     static Camera& AddMainCamera() {
         Application::ScreenWidth = 1000;
         Application::ScreenHeight = 2000;
-        Object& Holder = Object::Create("Camera");
-        Holder.SetTag(Camera::MainTag);
-        Camera& Cam = Holder.AddComponent<Camera>();
+        Camera& Cam = PoolScene::AddMainCamera();
         Cam.bOrthographic = true;
         Cam.OrthographicSize = 10;
         return Cam;
@@ -122,6 +121,19 @@ TEST_F(HelpersTest, CachedCameraIsReplacedOnceDestroyed) {
     EXPECT_EQ(Helpers::Camera(), nullptr);
     const Camera& Second = AddMainCamera();
     EXPECT_EQ(Helpers::Camera(), &Second);
+}
+
+TEST_F(HelpersTest, SharedWaitsOfOneDurationKeepTheirOwnClocks) {
+    const auto Await = [](WaitForSeconds Wait) -> Routine { co_await Wait; };
+    Behaviour& Host = Object::Create("Host").AddComponent<Behaviour>();
+    const RoutineHandle OnGameTime = Host.StartRoutine(Await(Helpers::GetWaitForSeconds(0.5f)));
+    const RoutineHandle OnRealTime = Host.StartRoutine(Await(Helpers::GetWaitForSecondsRealTime(0.5f)));
+    Time::SetTimeScale(0);
+    Advance(0.5);
+
+    EXPECT_TRUE(OnGameTime.IsRunning());
+    EXPECT_FALSE(OnRealTime.IsRunning());
+    EXPECT_EQ(&Helpers::GetWaitForSeconds(0.5f), &Helpers::GetWaitForSeconds(0.5f));
 }
 
 TEST_F(HelpersTest, SubtreesAreSearchedDepthFirst) {
