@@ -12,16 +12,15 @@ namespace {
 
 using namespace UiKit;
 
-Text& AddLoadingLabel(FNode Parent) {
-    return AddLocalisedLabel(Parent, "LoadingText", {.Size = {800, 120}}, "SID_LOADING");
-}
+constexpr FBox LoadingTextBox{.Size = {800, 120}};
 
 }  // namespace
 
 Object& BuildLoadingScreen() {
     Object& Canvas = AddMainCanvas();
     Image& Backdrop = AddImage(Canvas, "LoadingScreen", Fill, Palette::Plate);
-    AddLoadingLabel(Backdrop);
+    // This screen is up before any language is loaded, so it has no words.
+    AddLabel(Backdrop, "LoadingText", LoadingTextBox, ". . .");
     Backdrop.GetObject().AddComponent<LoadingScene>();
     return Canvas;
 }
@@ -34,7 +33,7 @@ UILoaderBetween& BuildLoader(Object& MainCanvas) {
     auto& Loader = Root.AddComponent<UILoaderBetween>();
     Loader.LoaderBcgrImages = {&Backdrop};
     Loader.CanvasGroup = &Root.AddComponent<CanvasGroup>();
-    Loader.NormalObject = &AddLoadingLabel(Root).GetObject();
+    Loader.NormalObject = &AddLocalisedLabel(Root, "LoadingText", LoadingTextBox, "SID_LOADING").GetObject();
     return Loader;
 }
 
