@@ -30,8 +30,9 @@ const PowerUpConfigSO* FindCurves() {
     return Configs::GetValues().LvlUpConfig.get();
 }
 
+// The lower bound wins when the range is inverted.
 float ClampToRange(float Value, FIntRange Range) {
-    return Clamp(Value, static_cast<float>(Range.x), static_cast<float>(Range.y));
+    return Clamp(Value, static_cast<float>(Range.x), static_cast<float>(std::max(Range.x, Range.y)));
 }
 
 }  // namespace

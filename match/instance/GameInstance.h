@@ -87,7 +87,8 @@ public:
     void SaveBestScore_Destroy(double Percent);
 
     // Both try the offline ads, then the ad manager. False means that no ad shows.
-    // The callback is dropped when the instigator is destroyed before the ad ends.
+    // The callback is dropped when the instigator is destroyed before the ad ends. While another ad is open, it is
+    // called with false before the request returns.
     static bool ShowRewardedWithSubstitution(Engine::Object* Instigator, const Brenvik::AdCallback& Callback,
                                              const std::string& Placement);
     static bool ShowInterWithSubstitution(Engine::Object* Instigator, const Brenvik::AdCallback& Callback,

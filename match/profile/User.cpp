@@ -103,9 +103,9 @@ void User::LoadRatingProgress() {
         return;
     }
     RatingProgress->Load();
-    // A league record that was lost reads as 0, but the rating it counted is still in the inventory.
-    if (RatingProgress->CurrentAmount == 0) {
-        RatingProgress->ReportProgress(Inv->GetRatingAmount());
+    // The inventory still holds the rating that a lost league record counted, or that a run without leagues earned.
+    if (const int Missed = SaturatingSubtract(Inv->GetRatingAmount(), RatingProgress->CurrentAmount); Missed > 0) {
+        RatingProgress->ReportProgress(Missed);
     }
 }
 

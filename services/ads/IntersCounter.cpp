@@ -29,8 +29,12 @@ void IntersCounter::ShowInter(bool bLobbyState) {
         return;
     }
     bShowingAd = true;
-    const auto OnEnded = [this](bool bSuccess) { OnAdDismissed(bSuccess); };
-    if (!GameInstance::ShowInterWithSubstitution(&GetObject(), OnEnded, bLobbyState ? "inter_lobby" : "inter_combat")) {
+    // A request made while another ad is open is answered on the spot. No ad was dismissed, so that pays nothing.
+    m_bRequestTaken = false;
+    const auto OnEnded = [this](bool bSuccess) { m_bRequestTaken ? OnAdDismissed(bSuccess) : RestartCounting(); };
+    m_bRequestTaken =
+        GameInstance::ShowInterWithSubstitution(&GetObject(), OnEnded, bLobbyState ? "inter_lobby" : "inter_combat");
+    if (!m_bRequestTaken) {
         RestartCounting();
     }
 }

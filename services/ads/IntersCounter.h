@@ -32,6 +32,9 @@ public:
     void RestartCountdown() { RestartCounting(); }
     void OnAdDismissed(bool bSuccess);
     void OnSomeAdShown(const Brenvik::AdInfo& Info);
+
+private:
+    bool m_bRequestTaken = false;
 };
 
 }  // namespace Gorvane

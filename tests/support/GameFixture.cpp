@@ -7,6 +7,7 @@
 #include "foundation/core/Constants.h"
 #include "foundation/persistence/Persistence.h"
 #include "match/boosts/BoostsFactory.h"
+#include "platform/analytics/SimulatedEventReporter.h"
 #include "services/ads/AdsManager.h"
 #include "services/rateus/RateUsController.h"
 #include "ui/framework/UILoaderBetween.h"
@@ -113,9 +114,38 @@ void GameFixture::ClearTheField() {
     Match().BoostsFactory->GetObject().SetActive(false);
 }
 
+void GameFixture::StartQuietMatch(EGameMode Mode, const FUser& Profile) {
+    Boot(Mode, Profile);
+    StartMatch();
+    ClearTheField();
+}
+
 void GameFixture::RunOutTheClock() {
     Match().AddExtraTime(1 - Match().GetGameTime(), false);
-    WaitFor("the times-up popup", [] { return Time::TimeScale() == 0; });
+    WaitFor("the times-up popup", IsPaused);
+}
+
+bool GameFixture::IsPaused() {
+    return Time::TimeScale() == 0;
+}
+
+std::vector<std::string> GameFixture::GetReports(std::string_view Name) {
+    std::vector<std::string> Reports;
+    for (const auto& Event : Platform::SimulatedEventReporter::Get().Events.GetEntries()) {
+        if (Event.Name == Name) {
+            Reports.push_back(Event.ParametersJson);
+        }
+    }
+    return Reports;
+}
+
+std::vector<std::string> GameFixture::GetAdsStarted() {
+    std::vector<std::string> Placements;
+    for (const std::string& Report : GetReports("video_ads_started")) {
+        Placements.push_back(ParseJson(Report)["placement"]);
+    }
+    std::erase(Placements, "banner");
+    return Placements;
 }
 
 }  // namespace Gorvane

@@ -4,11 +4,14 @@
 #include "match/instance/GameInstance.h"
 #include "match/modes/GameMode.h"
 #include "match/profile/User.h"
+#include "platform/ads/SimulatedAdMediation.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Gorvane {
 
@@ -47,6 +50,8 @@ public:
     void WaitForCountdown();
     // Deactivates the bots and the pick-ups, so that nothing happens but what the test does.
     void ClearTheField();
+    // Boots, starts the match and clears the field.
+    void StartQuietMatch(EGameMode Mode = EGameMode::ARCADE, const FUser& Profile = FUser::New());
     // Shortens the clock and waits for the times-up popup to pause the game.
     void RunOutTheClock();
 
@@ -58,9 +63,16 @@ public:
     static FUser& Profile() { return Game().User->Data; }
     static FInventory& Inventory() { return *Game().User->Inv; }
     static int Gold() { return Inventory().GetSoftAmount(); }
+    static Platform::SimulatedAdMediation& Ads() { return Platform::SimulatedAdMediation::Get(); }
+    static bool IsPaused();
     // What a new run would read.
     static FUser SavedProfile() { return User::LoadFUser().value(); }
     static int SavedGold();
+
+    // The parameters, as JSON, of each report of an analytics event.
+    static std::vector<std::string> GetReports(std::string_view Name);
+    // The placements of the ad manager's full-screen ads so far.
+    static std::vector<std::string> GetAdsStarted();
 
 protected:
     void TearDown() override;

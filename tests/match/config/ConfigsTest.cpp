@@ -128,7 +128,7 @@ TEST_F(ConfigsTest, LoadReportsAMissingTemplateAndASecondConfiguration) {
 }
 
 TEST_F(ConfigsTest, LobbyValuesStayInTheirRanges) {
-    Add({.SpeedMinMax = {1, 3}, .PowerMinMax = {2, 50}, .IncomeMinMax = {12, 20}});
+    Configs& Live = Add({.SpeedMinMax = {1, 3}, .PowerMinMax = {2, 50}, .IncomeMinMax = {12, 20}});
     using enum ELobbyBoostType;
     struct FCase {
         ELobbyBoostType Type;
@@ -146,6 +146,9 @@ TEST_F(ConfigsTest, LobbyValuesStayInTheirRanges) {
                                              {static_cast<ELobbyBoostType>(3), 5, 1}}) {
         EXPECT_EQ(Configs::GetBoostByLevel(Type, Level), Value) << static_cast<int>(Type) << " at " << Level;
     }
+    Live.SpeedMinMax = {3, 1};
+    EXPECT_EQ(Configs::GetBoostByLevel(SPEED, 5), 3) << "the lower bound of an inverted range wins";
+
     EXPECT_EQ(Configs::GetBoostCost(3), 180);
     EXPECT_EQ(Configs::GetBoostCost(INT_MAX), INT_MAX);
 }

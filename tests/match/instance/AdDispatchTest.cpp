@@ -1,10 +1,6 @@
-#include "engine/core/Time.h"
 #include "foundation/audio/Audio.h"
-#include "foundation/locale/Locale.h"
-#include "platform/ads/SimulatedAdMediation.h"
 #include "platform/connectivity/SimulatedConnectivity.h"
 #include "platform/offlineads/SimulatedOfflineAds.h"
-#include "services/ads/AdsManager.h"
 #include "services/ads/IntersCounter.h"
 #include "tests/support/GameFixture.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -16,14 +12,11 @@ namespace Gorvane {
 namespace {
 
 using namespace Engine;
-using Brenvik::AdsManager;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct AdDispatchTest : GameFixture {
-    Platform::SimulatedAdMediation& Mediation = Platform::SimulatedAdMediation::Get();
     std::vector<bool> Results;
-    std::vector<std::string> Placements;
     const Brenvik::AdCallback Record = [this](bool bSuccess) { Results.push_back(bSuccess); };
     Ref<Object> Asker;
 
@@ -31,11 +24,6 @@ struct AdDispatchTest : GameFixture {
     void Prepare() {
         Boot(EGameMode::DESTROY);
         Asker = &Object::Create("Asker");
-        AdsManager::Instance().e_onAdStarted.Add([this](const Brenvik::AdInfo& Info) {
-            if (Info.AdType != Brenvik::EAdType::BANNER) {
-                Placements.push_back(Info.Placement);
-            }
-        });
         Advance(600, 1);
     }
     bool AskRewarded() { return GameInstance::ShowRewardedWithSubstitution(Asker, Record, "craft"); }
@@ -61,7 +49,7 @@ TEST_F(AdDispatchTest, SoundIsMutedForTheLengthOfAFullScreenAd) {
 }
 
 TEST_F(AdDispatchTest, AnAdThatFailsToShowGivesTheSoundBack) {
-    Mediation.Rewarded.ShowFailureRate = 1;
+    Ads().Rewarded.ShowFailureRate = 1;
     Prepare();
     ASSERT_TRUE(AskRewarded());
     Advance(1);
@@ -72,17 +60,17 @@ TEST_F(AdDispatchTest, AnAdThatFailsToShowGivesTheSoundBack) {
 }
 
 TEST_F(AdDispatchTest, AnInterstitialStandsInForAMissingRewardedAd) {
-    Mediation.Rewarded.FillRate = 0;
+    Ads().Rewarded.FillRate = 0;
     Prepare();
     ASSERT_TRUE(AskRewarded());
     Advance(2);
 
-    EXPECT_THAT(Placements, ElementsAre("craft_i"));
+    EXPECT_THAT(GetAdsStarted(), ElementsAre("craft_i"));
     EXPECT_THAT(Results, ElementsAre(true));
 }
 
 TEST_F(AdDispatchTest, WithNoAdOnlyARewardedRequestTellsThePlayer) {
-    Mediation.Rewarded.FillRate = Mediation.Interstitial.FillRate = 0;
+    Ads().Rewarded.FillRate = Ads().Interstitial.FillRate = 0;
     Prepare();
 
     EXPECT_FALSE(AskInter());
@@ -110,7 +98,7 @@ TEST_F(AdDispatchTest, OfflineAdsComeFirstKeepTheSoundAndNeverCallADestroyedAske
     Advance(2);
 
     EXPECT_THAT(Results, ElementsAre(true));
-    EXPECT_THAT(Placements, IsEmpty());
+    EXPECT_THAT(GetAdsStarted(), IsEmpty());
     EXPECT_EQ(Platform::SimulatedOfflineAds::Get().InterstitialShows, 1);
 }
 
@@ -118,12 +106,12 @@ TEST_F(AdDispatchTest, TheLobbyCountdownEndsInOneInterstitialThatPaysGold) {
     Prepare();
     Counter().ShowInterstitial().Forget();
     Advance(2.9);
-    EXPECT_THAT(Placements, IsEmpty());
+    EXPECT_THAT(GetAdsStarted(), IsEmpty());
 
     Advance(0.3);
     Counter().ShowInter(true);
     Advance(1.1);
-    EXPECT_THAT(Placements, ElementsAre("inter_lobby"));
+    EXPECT_THAT(GetAdsStarted(), ElementsAre("inter_lobby"));
     EXPECT_EQ(SavedGold(), 150);
     EXPECT_TRUE(Lobby().interIncomePopup->GetObject().IsActiveInHierarchy());
     EXPECT_FALSE(Counter().bShowingAd || Counter().IntersAllowedToShow());
@@ -140,12 +128,31 @@ TEST_F(AdDispatchTest, AMatchRestartsTheCountingAndItsInterstitialPaysNothing) {
     Advance(0.1);
     Counter().ShowInter(false);
     Advance(2);
-    EXPECT_THAT(Placements, ElementsAre("inter_combat"));
+    EXPECT_THAT(GetAdsStarted(), ElementsAre("inter_combat"));
     EXPECT_EQ(Gold(), 100);
 }
 
+TEST_F(AdDispatchTest, ARequestRefusedForAnOpenAdRestartsTheCountingUnpaid) {
+    Prepare();
+    ASSERT_TRUE(AskRewarded());
+    Counter().ShowInter(true);
+    Advance(2);
+
+    EXPECT_FALSE(Counter().bShowingAd || Counter().IntersAllowedToShow());
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_THAT(Results, ElementsAre(true));
+}
+
+TEST_F(AdDispatchTest, AnyAdButABannerRestartsTheCounting) {
+    Prepare();
+    for (const auto& [Type, bDue] : {std::pair{Brenvik::EAdType::BANNER, true}, {Brenvik::EAdType::REWARDED, false}}) {
+        Counter().OnSomeAdShown({.AdType = Type});
+        EXPECT_EQ(Counter().IntersAllowedToShow(), bDue);
+    }
+}
+
 TEST_F(AdDispatchTest, AFailedRequestRestartsTheCountingUnpaid) {
-    Mediation.Rewarded.FillRate = Mediation.Interstitial.FillRate = 0;
+    Ads().Rewarded.FillRate = Ads().Interstitial.FillRate = 0;
     Prepare();
     Counter().ShowInter(true);
 

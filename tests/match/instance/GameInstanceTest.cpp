@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "match/config/Configs.h"
 #include "match/hero/Hero.h"
-#include "platform/ads/SimulatedAdMediation.h"
 #include "platform/consent/SimulatedConsentService.h"
 #include "platform/haptics/IHaptics.h"
 #include "services/notifications/GameNotificationsManager.h"
@@ -31,7 +30,7 @@ struct GameInstanceTest : GameFixture {
         GetRuntime().EnterBackground();
         GetRuntime().EnterForeground(Seconds);
     }
-    static bool IsBannerShown() { return Platform::SimulatedAdMediation::Get().Banner.bOnScreen; }
+    static bool IsBannerShown() { return Ads().Banner.bOnScreen; }
 };
 
 TEST_F(GameInstanceTest, NoLevelLoadsUntilConsentIsSettled) {

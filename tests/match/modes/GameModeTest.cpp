@@ -113,9 +113,7 @@ TEST_F(GameModeTest, ACooldownOfTwoSecondsOrLessGivesNoHalftime) {
 }
 
 TEST_F(GameModeTest, TheAuthoredCooldownGivesAFirstMatchItsHalftime) {
-    Boot(EGameMode::ARENA);
-    StartMatch();
-    ClearTheField();
+    StartQuietMatch(EGameMode::ARENA);
     EXPECT_THAT(PlayAndListWarnings(0, 55), testing::Not(IsEmpty()));
 }
 
@@ -158,9 +156,7 @@ TEST_F(GameModeTest, ADeathAfterLeavingPaysNothing) {
 }
 
 TEST_F(GameModeTest, DeathStopsTheClockAndAReviveRestartsItWithExtraPower) {
-    Boot();
-    StartMatch();
-    ClearTheField();
+    StartQuietMatch();
     Player().AddPower(9, true);
     Player().HandleDeath(false);
     Advance(1.4);

@@ -95,6 +95,20 @@ TEST_F(UserTest, AnUnreadableInventoryIsBackedUpAndTheProfileKept) {
     EXPECT_EQ(Gold(), 0);
 }
 
+TEST_F(UserTest, ARunWithoutTheCipherSettingLeavesTheRecordsAlone) {
+    StoreProfile(ProfileAfterGames(7), 500);
+    Relaunch();
+    AssetFiles::Override("config/Cipher.json", std::nullopt);
+    WaitForLobby();
+    Inventory().AddGold(1);
+    GetRuntime().EnterBackground();
+    ClearLog();
+
+    Load();
+    EXPECT_EQ(Profile(), ProfileAfterGames(7));
+    EXPECT_EQ(Gold(), 500);
+}
+
 TEST_F(UserTest, ALostLeagueRecordIsRebuiltFromTheRating) {
     StoreProfile(FUser::New(), 0, 160);
     Load();
@@ -102,14 +116,20 @@ TEST_F(UserTest, ALostLeagueRecordIsRebuiltFromTheRating) {
     EXPECT_EQ(League().CurrentLevel, 3);
 }
 
-TEST_F(UserTest, RatingIsStillKeptWithoutALeagueConfig) {
+TEST_F(UserTest, RatingEarnedWithoutALeagueConfigCountsOnceItIsBack) {
+    Load();
+    Inventory().AddRating(20);
+
+    Relaunch();
     AssetFiles::Override("config/League.json", std::nullopt);
-    Boot();
+    WaitForLobby();
     ClearLog();
     Inventory().AddRating(15);
-
     EXPECT_FALSE(Game().User->RatingProgress);
-    EXPECT_EQ(FInventory::Load()->GetRatingAmount(), 15);
+
+    Load();
+    EXPECT_EQ(League().CurrentAmount, 35);
+    EXPECT_EQ(League().CurrentLevel, 1);
 }
 
 TEST_F(UserTest, NothingIsSavedOverTheRecordsBeforeTheyAreLoaded) {

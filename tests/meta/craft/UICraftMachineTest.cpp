@@ -161,7 +161,7 @@ TEST_F(UICraftMachineTest, CraftBoughtDuringASpinIsPaidAtOnceAndShownAfterIt) {
     Tap("CraftButton");
     EXPECT_FALSE(Finger::CanTap("CraftButton"));
     Advance(1.5);
-    EXPECT_THAT(Placements, ElementsAre("craft"));
+    EXPECT_THAT(GetAdsStarted(), ElementsAre("craft"));
     EXPECT_EQ(SavedGold(), 145);
     EXPECT_TRUE(Finger::CanTap("CraftButton"));
 

@@ -28,12 +28,6 @@ using testing::SizeIs;
 namespace {
 
 struct UICombatTest : GameFixture {
-    void Play(EGameMode Mode) {
-        Boot(Mode);
-        StartMatch();
-        ClearTheField();
-    }
-
     static bool IsVisible(const Component* Part) { return Part->GetObject().IsActiveInHierarchy(); }
     static Hero& Enemy(int Index) { return *Match().GetEnemies()[Index]->Hero; }
 
@@ -67,7 +61,7 @@ TEST_F(UICombatTest, CountdownHidesTheHudForThreeSecondsAndThenTheClockRuns) {
 }
 
 TEST_F(UICombatTest, PowerBarShowsThePowerAfterEachChangeWithinItsLevel) {
-    Play(EGameMode::DESTROY);
+    StartQuietMatch(EGameMode::DESTROY);
     struct FCase {
         int Power;
         float Min;
@@ -86,7 +80,7 @@ TEST_F(UICombatTest, PowerBarShowsThePowerAfterEachChangeWithinItsLevel) {
 }
 
 TEST_F(UICombatTest, DestroyShowsTheExactCeilingOfItsShareAndNothingOfArcade) {
-    Play(EGameMode::DESTROY);
+    StartQuietMatch(EGameMode::DESTROY);
     Hud().OnRevive();
     EXPECT_TRUE(IsVisible(Hud().DestroyedPercentageText));
     EXPECT_FALSE(IsVisible(Hud().KillsCountText));
@@ -103,7 +97,7 @@ TEST_F(UICombatTest, DestroyShowsTheExactCeilingOfItsShareAndNothingOfArcade) {
 }
 
 TEST_F(UICombatTest, EachPropGetsOneLifeBarAndTheFourthTakesTheOldest) {
-    Play(EGameMode::DESTROY);
+    StartQuietMatch(EGameMode::DESTROY);
     const std::vector Props{&AddProp(), &AddProp(), &AddProp()};
     for (LifeTimer* Prop : Props) {
         Prop->SetPower(1, true);
@@ -123,7 +117,7 @@ TEST_F(UICombatTest, EachPropGetsOneLifeBarAndTheFourthTakesTheOldest) {
 }
 
 TEST_F(UICombatTest, LifeBarThatFailsToLoadIsIgnored) {
-    Play(EGameMode::DESTROY);
+    StartQuietMatch(EGameMode::DESTROY);
     Hud().BreakableUIRef = "Unknown";
     EXPECT_EQ(Hud().ShowBreakableUIPanel(AddProp()), nullptr);
     Step(2);
@@ -132,7 +126,7 @@ TEST_F(UICombatTest, LifeBarThatFailsToLoadIsIgnored) {
 }
 
 TEST_F(UICombatTest, BoostTimersStackAndAreReusedOnceFull) {
-    Play(EGameMode::DESTROY);
+    StartQuietMatch(EGameMode::DESTROY);
     const auto Running = [] { return Hud().GetComponentsInChildren<UIBoostTimer>(); };
     Hud().ShowBoostTimerOrIndication({.TimeLeft = 1, .Type = EBoostType::SPEED});
     Hud().ShowBoostTimerOrIndication({.TimeLeft = 3, .Type = EBoostType::SPEED});
@@ -151,7 +145,7 @@ TEST_F(UICombatTest, BoostTimersStackAndAreReusedOnceFull) {
 }
 
 TEST_F(UICombatTest, ExtraTimeTextFloatsUpForASecond) {
-    Play(EGameMode::DESTROY);
+    StartQuietMatch(EGameMode::DESTROY);
     for (const auto& [Seconds, Text] : {std::pair{10.f, "MORE TIME!\n+10 SEC"}, {7.5f, "MORE TIME!\n+7.5 SEC"}}) {
         Hud().ShowBoostTimerOrIndication({.MF = Seconds, .Type = EBoostType::TIME});
         EXPECT_EQ(Hud().TimeAddedText->GetText(), Text);
@@ -164,7 +158,7 @@ TEST_F(UICombatTest, ExtraTimeTextFloatsUpForASecond) {
 }
 
 TEST_F(UICombatTest, SecondLevelUpIsNotFadedByTheFirst) {
-    Play(EGameMode::DESTROY);
+    StartQuietMatch(EGameMode::DESTROY);
     Player().AddPower(10, true);
     Advance(0.75);
     EXPECT_LT(Hud().LvlUpText->Color.A, 1);
@@ -178,7 +172,7 @@ TEST_F(UICombatTest, SecondLevelUpIsNotFadedByTheFirst) {
 }
 
 TEST_F(UICombatTest, ArrowSitsOnTheEdgeTowardsALiveEnemyOutOfSight) {
-    Play(EGameMode::ARCADE);
+    StartQuietMatch(EGameMode::ARCADE);
     EXPECT_THAT(Hud().GetComponentsInChildren<UIEnemyPoiner>(), SizeIs(Match().GetEnemies().size()));
     const UIEnemyPoiner& Pointer = *Hud().UIEnemyPoiner;
     const Transform& Arrow = Pointer.ArrowImage->GetTransform();
@@ -214,7 +208,7 @@ TEST_F(UICombatTest, ArrowSitsOnTheEdgeTowardsALiveEnemyOutOfSight) {
 }
 
 TEST_F(UICombatTest, ScoreboardRanksOnRealTimeAndGivesALowPlayerTheExtraRow) {
-    Play(EGameMode::ARCADE);
+    StartQuietMatch(EGameMode::ARCADE);
     const UIScores& Board = *Hud().UIScores;
     const UIScoresStat& Extra = *Board.ExtraScoresStat;
     const auto ReadScores = [&] {
@@ -242,7 +236,7 @@ TEST_F(UICombatTest, ScoreboardRanksOnRealTimeAndGivesALowPlayerTheExtraRow) {
 }
 
 TEST_F(UICombatTest, ScoreboardLeavesRowsBeyondTheLastHeroAlone) {
-    Play(EGameMode::DESTROY);
+    StartQuietMatch(EGameMode::DESTROY);
     Hud().InitScoresboard();
     Advance(1.6);
     EXPECT_TRUE(Hud().UIScores->AllStats[0]->PlayersFrame->IsActiveSelf());
@@ -250,7 +244,7 @@ TEST_F(UICombatTest, ScoreboardLeavesRowsBeyondTheLastHeroAlone) {
 }
 
 TEST_F(UICombatTest, KillsAreCountedInArcade) {
-    Play(EGameMode::ARCADE);
+    StartQuietMatch(EGameMode::ARCADE);
     EXPECT_FALSE(IsVisible(Hud().DestroyedPercentageText));
     EXPECT_EQ(Hud().KillsCountText->GetText(), "Kills: 0");
     Enemy(0).HandleDeath(true);
@@ -259,7 +253,7 @@ TEST_F(UICombatTest, KillsAreCountedInArcade) {
 }
 
 TEST_F(UICombatTest, PauseStopsTheClockUntilThePlayerResumesOrLeaves) {
-    Play(EGameMode::DESTROY);
+    StartQuietMatch(EGameMode::DESTROY);
     Tap("PauseButton");
     Advance(5);
     EXPECT_EQ(Hud().TimerText->GetText(), "01:20");

@@ -93,7 +93,7 @@ struct NoThanksTest : HalftimeFixture, testing::WithParamInterface<FNoThanksCase
 
 TEST_P(NoThanksTest, ShowsAnInterstitialFromTheFourthGameOnAndResumesAfterIt) {
     Ads().Rewarded.FillRate = Ads().Interstitial.FillRate = GetParam().bAdsFill ? 1 : 0;
-    StartQuietMatch(GetParam().GamesPlayed);
+    StartQuietMatch(EGameMode::ARCADE, ProfileAfterGames(GetParam().GamesPlayed));
     LiftInterstitialCooldowns();
     OpenHalftime();
     Tap(NoThanks);
@@ -101,7 +101,7 @@ TEST_P(NoThanksTest, ShowsAnInterstitialFromTheFourthGameOnAndResumesAfterIt) {
     EXPECT_FALSE(Finger::CanTap(NoThanks));
     WaitForClose();
     EXPECT_FALSE(IsPaused());
-    EXPECT_EQ(Placements, std::vector<std::string>(GetParam().bInterstitial ? 1 : 0, "inter_halftime"));
+    EXPECT_EQ(GetAdsStarted(), std::vector<std::string>(GetParam().bInterstitial ? 1 : 0, "inter_halftime"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Halftime, NoThanksTest,
@@ -116,7 +116,7 @@ TEST_F(HalftimeTest, GetBiggerDoublesThePowerOnceAMatch) {
     Tap(GetBigger);
     EXPECT_FALSE(Finger::CanTap(Continue));
     Advance(5);
-    EXPECT_THAT(Placements, ElementsAre("rewarded_halftime"));
+    EXPECT_THAT(GetAdsStarted(), ElementsAre("rewarded_halftime"));
     EXPECT_EQ(Player().PowerLvl, 2 * Power);
     EXPECT_FALSE(Finger::CanTap(NoThanks));
     Tap(Continue);
@@ -143,7 +143,6 @@ TEST_F(HalftimeTest, GetBiggerWithoutAnAdOffersContinueAtOnce) {
 TEST_F(HalftimeTest, LobbyCountdownEndsInAnInterstitialUnlessItIsHidden) {
     Boot();
     WaitForAds();
-    RecordAds();
     LiftInterstitialCooldowns();
     GameInstance::GetInterCounter()->SecondsBetween = 0;
     Object& Countdown = Lobby().m_adsBreakPanel->GetObject();
@@ -153,9 +152,9 @@ TEST_F(HalftimeTest, LobbyCountdownEndsInAnInterstitialUnlessItIsHidden) {
     Countdown.SetActive(false);
     Game().ShowInterSoonPanel(3);
     Advance(2.9);
-    EXPECT_THAT(Placements, IsEmpty());
+    EXPECT_THAT(GetAdsStarted(), IsEmpty());
     Advance(0.3);
-    EXPECT_THAT(Placements, ElementsAre("inter_lobby"));
+    EXPECT_THAT(GetAdsStarted(), ElementsAre("inter_lobby"));
     EXPECT_FALSE(Countdown.IsActiveSelf());
 }
 

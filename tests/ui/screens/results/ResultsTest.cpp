@@ -1,5 +1,3 @@
-#include "engine/assets/Json.h"
-#include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Finger.h"
@@ -8,8 +6,6 @@
 #include "match/ai/AIController.h"
 #include "match/config/Configs.h"
 #include "match/hero/Hero.h"
-#include "platform/ads/SimulatedAdMediation.h"
-#include "platform/analytics/SimulatedEventReporter.h"
 #include "tests/support/GameFixture.h"
 #include "ui/screens/combat/UICombat.h"
 #include "ui/screens/combat/UIScores.h"
@@ -20,8 +16,6 @@
 
 using namespace Engine;
 using namespace Gorvane;
-using Platform::SimulatedAdMediation;
-using Platform::SimulatedEventReporter;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -34,9 +28,7 @@ struct ResultsTest : GameFixture {
         FUser Stored = FUser::New();
         Stored.OpenedSkinPercent = Progress;
         Stored.OpenedSkinIdx = OpenedSkinIdx;
-        Boot(Mode, Stored);
-        StartMatch();
-        ClearTheField();
+        StartQuietMatch(Mode, Stored);
     }
 
     void WaitForResults() {
@@ -54,37 +46,15 @@ struct ResultsTest : GameFixture {
     }
 
     static UIGameOverPanel& Results() { return *Hud().GameOverPanel; }
-
-    // The parameters of each report of the event.
-    static std::vector<std::string> GetReports(std::string_view Name) {
-        std::vector<std::string> Reports;
-        for (const auto& Event : SimulatedEventReporter::Get().Events.GetEntries()) {
-            if (Event.Name == Name) {
-                Reports.push_back(Event.ParametersJson);
-            }
-        }
-        return Reports;
-    }
-
-    // The placements of the full-screen ads so far.
-    static std::vector<std::string> GetAdsStarted() {
-        std::vector<std::string> Placements;
-        for (const std::string& Report : GetReports("video_ads_started")) {
-            Placements.push_back(ParseJson(Report)["placement"]);
-        }
-        std::erase(Placements, "banner");
-        return Placements;
-    }
 };
 
 enum class EAdFailure { NoFill, ClosedEarly };
 
 struct FailedAdTest : ResultsTest, testing::WithParamInterface<EAdFailure> {
     FailedAdTest() {
-        SimulatedAdMediation& Ads = SimulatedAdMediation::Get();
-        Ads.Interstitial.FillRate = 0;
-        Ads.Rewarded.FillRate = GetParam() == EAdFailure::NoFill ? 0 : 1;
-        Ads.Rewarded.EarlyCloseRate = 1;
+        Ads().Interstitial.FillRate = 0;
+        Ads().Rewarded.FillRate = GetParam() == EAdFailure::NoFill ? 0 : 1;
+        Ads().Rewarded.EarlyCloseRate = 1;
     }
 };
 
@@ -156,7 +126,7 @@ TEST_F(ResultsTest, TimesUpSellsThirtySecondsAndDelaysItsSkipEveryTime) {
 
         Tap("AddTimeButton");
         EXPECT_FALSE(Finger::CanTap("AddTimeButton"));
-        WaitFor("the match to resume", [] { return Time::TimeScale() == 1; });
+        WaitFor("the match to resume", [] { return !IsPaused(); });
         EXPECT_EQ(Hud().TimerText->GetText(), "00:30");
         WaitForButton("PauseButton");
     }
@@ -169,7 +139,7 @@ TEST_P(FailedAdTest, OffersPayNothingAndLeaveAWayOn) {
     RunOutTheClock();
     Tap("AddTimeButton");
     WaitForButton("AddTimeButton");
-    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_TRUE(IsPaused());
     EXPECT_TRUE(Finger::Tap("TimesUpNoThanksButton"));
 
     Tap("TripleGoldButton");
