@@ -5,8 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "foundation/persistence/Persistence.h"
-#include "fuzz/support/FuzzRun.h"
-#include "fuzz/support/JsonMutator.h"
+#include "fuzz/support/ScenarioFuzzer.h"
 #include "match/profile/User.h"
 #include "meta/gacha/Gacha.h"
 #include "meta/lootbox/LootBoxController.h"
@@ -139,17 +138,7 @@ void UseEveryRecord() {
 
 }  // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* Data, std::size_t Size, std::size_t MaxSize,
-                                               unsigned Seed) {
-    return Fuzz::JsonMutator::MutateInput(Data, Size, MaxSize, Seed);
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    std::optional<Json> Scenario = Fuzz::ParseScenario(Data, Size);
-    if (!Scenario) {
-        return -1;
-    }
-    Fuzz::FuzzRun Run(std::move(*Scenario));
+void Fuzz::RunScenario(FuzzRun& Run) {
     Gorvane::Content::AddConfigs(Object::Create("Configs"));
     UseEveryRecord();
 
@@ -157,5 +146,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Clock::Advance(3600);
     UseEveryRecord();
     Run.RequireNotLogged(UnreadableRecord);
-    return 0;
 }

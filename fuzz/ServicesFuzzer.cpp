@@ -7,8 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/persistence/Base64.h"
-#include "fuzz/support/FuzzRun.h"
-#include "fuzz/support/JsonMutator.h"
+#include "fuzz/support/ScenarioFuzzer.h"
 #include "platform/attribution/SimulatedAttribution.h"
 #include "platform/connectivity/SimulatedConnectivity.h"
 #include "services/ads/AdsManager.h"
@@ -78,18 +77,7 @@ void CallBackend(FuzzRun& Run) {
 
 }  // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* Data, std::size_t Size, std::size_t MaxSize,
-                                               unsigned Seed) {
-    return Fuzz::JsonMutator::MutateInput(Data, Size, MaxSize, Seed);
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    std::optional<Json> Scenario = Fuzz::ParseScenario(Data, Size);
-    if (!Scenario) {
-        return -1;
-    }
-    FuzzRun Run(std::move(*Scenario));
+void Fuzz::RunScenario(FuzzRun& Run) {
     CallBackend(Run);
     ReceiveAttribution(Run);
-    return 0;
 }

@@ -56,15 +56,6 @@ void Require(bool bCondition, std::string_view Expectation) {
     }
 }
 
-std::optional<Json> ParseScenario(const std::uint8_t* Data, std::size_t Size) {
-    try {
-        Json Scenario = ParseJson({reinterpret_cast<const char*>(Data), Size});
-        return Scenario.is_object() ? std::optional(std::move(Scenario)) : std::nullopt;
-    } catch (const JsonError&) {
-        return std::nullopt;
-    }
-}
-
 FuzzRun::FuzzRun(Json Scenario) : m_Scenario(std::move(Scenario)) {
     Random::Seed(std::hash<std::string>()(DumpJson(Part("Seed"))));
     ForEachIn("Assets", OverrideAsset);

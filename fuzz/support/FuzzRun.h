@@ -3,17 +3,13 @@
 #include "engine/assets/Json.h"
 #include "engine/testing/Harness.h"
 
-#include <cstdint>
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Fuzz {
 
 // Ends the process with a finding unless the condition holds.
 void Require(bool bCondition, std::string_view Expectation);
-
-// None unless the input is a JSON object.
-std::optional<Engine::Json> ParseScenario(const std::uint8_t* Data, std::size_t Size);
 
 // The run of one input. Error logs are the proper answer to bad data, but one of an uncaught exception is a finding.
 // Whatever address an input names, no request leaves the machine.

@@ -1,8 +1,5 @@
 #include "fuzz/support/JsonMutator.h"
 
-#include "fuzz/support/FuzzRun.h"
-
-#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -14,7 +11,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::size_t MaxChangesAtOnce = 4;
 constexpr std::size_t MaxTextGrowth = 32;
 
 constexpr std::array Integers{0,          1,           -1,      2,           -2,      3,           4,
@@ -41,21 +37,6 @@ void CollectValues(Json& Value, std::vector<Json*>& Values) {
 }
 
 }  // namespace
-
-std::size_t JsonMutator::MutateInput(std::uint8_t* Data, std::size_t Size, std::size_t MaxSize, unsigned Seed,
-                                     const FChooser& Choose) {
-    JsonMutator Mutator(Seed);
-    Json Scenario = ParseScenario(Data, Size).value_or(Json::object());
-    for (std::size_t Left = 1 + Mutator.Below(MaxChangesAtOnce); Left > 0 && Scenario.is_object(); --Left) {
-        Mutator.Mutate(Choose ? Choose(Scenario, Mutator) : Scenario);
-    }
-    const std::string Text = DumpJson(Scenario);
-    if (Text.size() > MaxSize) {
-        return Size;
-    }
-    std::ranges::copy(Text, Data);
-    return Text.size();
-}
 
 void JsonMutator::Mutate(Json& Root) {
     std::vector<Json*> Values;

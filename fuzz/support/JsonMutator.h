@@ -2,9 +2,8 @@
 
 #include "engine/assets/Json.h"
 
-#include <cstdint>
-#include <functional>
 #include <random>
+#include <string>
 
 namespace Fuzz {
 
@@ -12,20 +11,14 @@ namespace Fuzz {
 // type checks too: numbers become extreme, texts are garbled, members go missing or multiply.
 class JsonMutator {
 public:
-    // Picks the part of a scenario that is to change.
-    using FChooser = std::function<Engine::Json&(Engine::Json& Scenario, JsonMutator& Mutator)>;
+    explicit JsonMutator(unsigned Seed) : m_Random(Seed) {}
 
-    // The body of a LLVMFuzzerCustomMutator. Without a chooser any part may change.
-    static std::size_t MutateInput(std::uint8_t* Data, std::size_t Size, std::size_t MaxSize, unsigned Seed,
-                                   const FChooser& Choose = {});
-
+    // Changes one value, at any depth.
+    void Mutate(Engine::Json& Root);
     // From 0 up to, not including, Count.
     std::size_t Below(std::size_t Count) { return m_Random() % Count; }
 
 private:
-    explicit JsonMutator(unsigned Seed) : m_Random(Seed) {}
-
-    void Mutate(Engine::Json& Root);
     void MutateValue(Engine::Json& Value);
     void MutateContainer(Engine::Json& Container);
     Engine::Json DrawNumber(const Engine::Json& Old);
