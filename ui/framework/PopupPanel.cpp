@@ -31,11 +31,12 @@ void PopupPanel::Start() {
 }
 
 void PopupPanel::OnDestroy() {
-    Tweens::Kill(ScalableRect);
-    Tweens::Kill(Background);
+    StopTweens();
 }
 
 void PopupPanel::OnShowStart() {
+    // In a long frame a close can finish ahead of its tweens, which would then shrink the reopened popup to nothing.
+    StopTweens();
     GetObject().SetActive(true);
     SetContentTouchable(false);
     if (Background) {
@@ -81,6 +82,11 @@ void PopupPanel::OnCloseFinish() {
     } else if (!IsShown()) {  // a listener may have shown it again already
         GetObject().SetActive(false);
     }
+}
+
+void PopupPanel::StopTweens() {
+    Tweens::Kill(ScalableRect);
+    Tweens::Kill(Background);
 }
 
 void PopupPanel::SetContentTouchable(bool bTouchable) {

@@ -35,6 +35,7 @@ protected:
     void OnCloseFinish() override;
 
 private:
+    void StopTweens();
     void SetContentTouchable(bool bTouchable);
 };
 

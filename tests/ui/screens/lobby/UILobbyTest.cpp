@@ -186,6 +186,17 @@ TEST_F(LobbyScreen, APaymentThatMeetsAClosingPopupGetsAnOpeningOfItsOwn) {
     EXPECT_TRUE(Finger::CanTap("PlayButton"));
 }
 
+TEST_F(LobbyScreen, APopupThatClosesAndOpensAgainInOneLongFrameIsWhole) {
+    Boot();
+    Lobby().ShowIncomePanel(100);
+    Tap("CollectButton");
+    Lobby().ShowIncomePanel(20);
+    Step(1, 0.7);
+
+    Advance(0.6);
+    EXPECT_TRUE(Finger::CanTap("CollectButton"));
+}
+
 TEST_F(LobbyScreen, TheBonusToastShowsOnlyAnAmountAboveZero) {
     Boot();
     const UIPopupMessage& Toast = *Lobby().interIncomePopup;
