@@ -49,7 +49,7 @@ inline bool IsNearlyZero(const Vec3& V) {
 Vec2 Normalized(Vec2 V);
 Vec3 Normalized(const Vec3& V);
 
-// The lower bound wins when the range is inverted.
+// Unlike std::clamp it accepts an inverted range: a value below Min gives Min, any other gives Max.
 template <class T>
 constexpr T Clamp(T Value, T Min, T Max) {
     return Value < Min ? Min : (Value > Max ? Max : Value);

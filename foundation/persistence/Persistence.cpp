@@ -105,7 +105,14 @@ void Persistence::WriteRecord(const std::string& Key, const Json& Data) {
 }
 
 void Persistence::ReadRecord(const std::string& Key, const FReader& Read) {
-    if (const std::string Plain = Prefs::GetString(Key); !Plain.empty() && TryRead(Key, Plain, Read)) {
+    // A plain null holds nothing, so it must not hide the enciphered form from a caller that would save over it.
+    bool bHasValue = false;
+    const auto ReadPlain = [&](const Json& Source) {
+        bHasValue = !Source.is_null();
+        Read(Source);
+    };
+    if (const std::string Plain = Prefs::GetString(Key);
+        !Plain.empty() && TryRead(Key, Plain, ReadPlain) && bHasValue) {
         return;
     }
     const std::string Name = EncipheredName(Key);

@@ -9,7 +9,7 @@ namespace Platform {
 template <class T>
 class Recording {
 public:
-    static constexpr std::size_t Capacity = 256;
+    static constexpr std::size_t Capacity = 64;
 
     void Add(T Entry) {
         if (m_Entries.size() == Capacity) {

@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(, ProgramOnAPhone,
                                          FPhone{"AdsFailing", {"--ad-failures", "1"}, false},
                                          FPhone{"AdsClosedEarly", {"--ad-early-close", "1"}, true},
                                          FPhone{"Offline", {"--offline"}, true},
-                                         FPhone{"ConsentDown", {"--consent", "error", "--language", "ru"}, true}));
+                                         FPhone{"ConsentDown", {"--consent", "error", "--language", "ru"}, true}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Gorvane

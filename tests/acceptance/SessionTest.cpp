@@ -67,8 +67,8 @@ TEST(Session, AGameThatNeverReachesItsLobbyIsReportedNotWaitedFor) {
 // scripts/soak runs this with a thousand matches.
 TEST(Session, MemoryStaysFlatFromTheTenthMatchOn) {
     constexpr int WarmUpMatches = 10;
-    // The simulated services' bounded records are still filling up after the warm-up.
-    constexpr std::size_t Allowance = 256 * 1024;
+    // Reused buffers still reach new high-water marks now and then.
+    constexpr std::size_t Allowance = 64 * 1024;
     const char* Wanted = std::getenv("GORVANE_SOAK_MATCHES");
     const int Matches = Wanted ? std::atoi(Wanted) : 24;
 

@@ -84,8 +84,10 @@ TEST_F(PersistenceTest, PlainFormWinsUntilTheNextSave) {
     EXPECT_EQ(Persistence::GetEncrypted("Key", 0), 3);
 }
 
-TEST_F(PersistenceTest, CorruptPlainFormFallsBackToTheEncipheredOne) {
+TEST_F(PersistenceTest, NullOrCorruptPlainFormFallsBackToTheEncipheredOne) {
     Persistence::SaveEncrypted("Key", 1);
+    Prefs::SetString("Key", "null");
+    EXPECT_EQ(Persistence::GetEncrypted("Key", 0), 1);
     Prefs::SetString("Key", "{oops");
     EXPECT_EQ(Persistence::GetEncrypted("Key", 0), 1);
     EXPECT_THAT(GetErrors(), SizeIs(1));
