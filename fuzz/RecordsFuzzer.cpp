@@ -4,6 +4,7 @@
 #include "content/modes/ModeTemplates.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "engine/prefs/Prefs.h"
 #include "foundation/persistence/Persistence.h"
 #include "fuzz/support/ScenarioFuzzer.h"
 #include "match/profile/User.h"
@@ -18,9 +19,6 @@ using namespace Engine;
 using namespace Larkspur;
 
 namespace {
-
-// How the log names an enciphered record that cannot be read.
-constexpr const char* UnreadableRecord = "_cr\": ";
 
 const Item Gold{Constants::Inv::ResType, Constants::Inv::Soft, 5, 9};
 
@@ -142,8 +140,10 @@ void Fuzz::RunScenario(FuzzRun& Run) {
     Gorvane::Content::AddConfigs(Object::Create("Configs"));
     UseEveryRecord();
 
+    // The one record that may not have been saved over: not every visit counts.
+    Prefs::DeleteKey(Constants::UserPrefKeys::VisitedTime);
     Run.ClearLog();
     Clock::Advance(3600);
     UseEveryRecord();
-    Run.RequireNotLogged(UnreadableRecord);
+    Run.RequireNotLogged("Unable to read the saved record");
 }

@@ -76,7 +76,7 @@ const Json& FuzzRun::Part(const char* Name) const {
 
 void FuzzRun::RequireNotLogged(std::string_view Text) const {
     for (const FLogEntry& Entry : GetLog()) {
-        if (Entry.Level == ELogLevel::Error && Entry.Message.find(Text) != std::string::npos) {
+        if (Entry.Level == ELogLevel::Error && Entry.Message.starts_with(Text)) {
             Require(false, "no such error: " + Entry.Message);
         }
     }

@@ -28,7 +28,7 @@ public:
     // A part of the scenario; null when it has none.
     const Engine::Json& Part(const char* Name) const;
 
-    // An error log that contains the text is a finding.
+    // An error log that begins with the text is a finding. The rest of a line may quote the input.
     void RequireNotLogged(std::string_view Text) const;
 
 private:
