@@ -98,7 +98,8 @@ void ProgressAudit::Follow(FInventory& Loaded) {
 
 void ProgressAudit::NoteCauses(const FState& Now) {
     if (Now.AdsShown > m_Seen.AdsShown) {
-        Allow(ECause::Ad);
+        // An offline ad can begin while the reward of an online one is still on its way.
+        Allow(Platform::SimulatedOfflineAds::Get().bAdOnScreen ? ECause::OfflineAd : ECause::Ad);
     }
     if (Now.OfflineRewards < m_Seen.OfflineRewards) {
         Allow(ECause::Claim);
@@ -116,7 +117,8 @@ void ProgressAudit::NoteCauses(const FState& Now) {
 
 void ProgressAudit::ChargeGains(const FState& Now) {
     for (; m_GoldPayments > 0; --m_GoldPayments) {
-        Charge("gold", {ECause::MatchGold, ECause::Absence, ECause::Halftime, ECause::Claim, ECause::Ad});
+        Charge("gold",
+               {ECause::MatchGold, ECause::Absence, ECause::Halftime, ECause::Claim, ECause::Ad, ECause::OfflineAd});
     }
     int Upgrades = CountUpgrades(Now.Profile) - CountUpgrades(m_Seen.Profile);
     if (m_GoldSpent > 0 && Upgrades-- == 0) {
@@ -124,13 +126,13 @@ void ProgressAudit::ChargeGains(const FState& Now) {
     }
     m_GoldFloor -= std::exchange(m_GoldSpent, 0);
     for (; Upgrades > 0; --Upgrades) {
-        Charge("a free upgrade", {ECause::Ad});
+        Charge("a free upgrade", {ECause::Ad, ECause::OfflineAd});
     }
     if (Now.Rating != m_Seen.Rating) {
         Charge("stars", {ECause::MatchStars});
     }
     if (Now.Profile.OpenedSkinPercent > m_Seen.Profile.OpenedSkinPercent) {
-        Charge("hero progress", {Now.bInLobby ? ECause::Ad : ECause::MatchHeroShare, ECause::Ad});
+        Charge("hero progress", {Now.bInLobby ? ECause::Ad : ECause::MatchHeroShare, ECause::Ad, ECause::OfflineAd});
     }
     if (Now.Profile.OpenedSkinIdx > m_Seen.Profile.OpenedSkinIdx + 1) {
         throw std::runtime_error("Two heroes were unlocked at once");
@@ -139,7 +141,7 @@ void ProgressAudit::ChargeGains(const FState& Now) {
         Charge("a game played", {ECause::MatchCount});
     }
     if (Now.bRunning && !m_Seen.bRunning && !m_Seen.bInLobby) {
-        Charge("a revive", {ECause::Ad});
+        Charge("a revive", {ECause::Ad, ECause::OfflineAd});
     }
 }
 

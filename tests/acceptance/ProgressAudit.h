@@ -16,7 +16,7 @@ class FInventory;
 // has been saved is never taken back. A breach throws.
 class ProgressAudit final : public Engine::Referent {
 public:
-    enum class ECause { Ad, Absence, Claim, Halftime, MatchGold, MatchStars, MatchHeroShare, MatchCount };
+    enum class ECause { Ad, OfflineAd, Absence, Claim, Halftime, MatchGold, MatchStars, MatchHeroShare, MatchCount };
 
     // A cause that only the player knows of.
     void Allow(ECause Cause) { m_Unpaid.insert(Cause); }
