@@ -150,6 +150,7 @@ Breakable& PlaceMovingProp(EProp Kind, std::vector<Vec3> Circuit, float LapSecon
         Prop.PathComponent = &Root.AddComponent<PathTween>();
         Prop.PathComponent->Waypoints = std::move(Circuit);
         Prop.PathComponent->Duration = LapSeconds;
+        Prop.PathComponent->Mode = EPathMode::TopDown2D;
     };
     return *Object::Instantiate({KindOf(Kind).Name, Build}, Parent).GetComponent<Movable>();
 }

@@ -38,6 +38,11 @@ Vec3 CatmullRomPath::GetPoint(float Share) const {
     return Evaluate(Piece / m_Subdivisions);
 }
 
+Vec3 CatmullRomPath::GetHeading(float Share) const {
+    constexpr float Reach = 0.002f;
+    return GetPoint(Share + Reach) - GetPoint(Share - Reach);
+}
+
 Vec3 CatmullRomPath::Evaluate(float Position) const {
     const int Segment = std::min(static_cast<int>(Position), GetSegmentCount() - 1);
     const float T = Position - Segment;

@@ -15,6 +15,8 @@ public:
 
     // The point after a share, 0 to 1, of the path's length.
     Vec3 GetPoint(float Share) const;
+    // The way the path runs there; not of unit length.
+    Vec3 GetHeading(float Share) const;
 
 private:
     int GetSegmentCount() const { return static_cast<int>(m_Points.size()) - 3; }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 #include <vector>
 
@@ -14,6 +14,7 @@ public:
     // World positions. A route whose last waypoint is its first is a smooth circuit.
     std::vector<Vec3> Waypoints;
     float Duration = 1;
+    EPathMode Mode = EPathMode::Free;
     EEase Ease = EEase::Linear;
     int Cycles = Tween::Forever;
     ELoop Loop = ELoop::Restart;

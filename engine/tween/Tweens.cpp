@@ -43,13 +43,17 @@ Tween LocalMoveOnAxis(Transform& Target, int Axis, float To, float Duration) {
     });
 }
 
-Tween FollowPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions,
-                 void (Transform::*Place)(const Vec3&)) {
+Tween FollowPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode,
+                 void (Transform::*Place)(const Vec3&), void (Transform::*Turn)(const Vec3&)) {
     if (Waypoints.empty()) {
         return {};
     }
-    auto Write = [Route = CatmullRomPath(Waypoints, Subdivisions), Place](Transform& Moved, const Vec3&, float Amount) {
+    auto Write = [Route = CatmullRomPath(Waypoints, Subdivisions), Mode, Place, Turn](Transform& Moved, const Vec3&,
+                                                                                      float Amount) {
         (Moved.*Place)(Route.GetPoint(Amount));
+        if (Mode == EPathMode::TopDown2D) {
+            (Moved.*Turn)({0, 0, SignedAngle({0, 1}, Route.GetHeading(Amount))});
+        }
     };
     return PlayValue(Target, Duration, &Transform::GetLocalPosition, std::move(Write));
 }
@@ -102,12 +106,14 @@ Tween PunchScale(Transform& Target, const Vec3& Strength, float Duration, int Vi
                      });
 }
 
-Tween Path(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions) {
-    return FollowPath(Target, Waypoints, Duration, Subdivisions, &Transform::SetPosition);
+Tween Path(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode) {
+    return FollowPath(Target, Waypoints, Duration, Subdivisions, Mode, &Transform::SetPosition,
+                      &Transform::SetEulerAngles);
 }
 
-Tween LocalPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions) {
-    return FollowPath(Target, Waypoints, Duration, Subdivisions, &Transform::SetLocalPosition);
+Tween LocalPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode) {
+    return FollowPath(Target, Waypoints, Duration, Subdivisions, Mode, &Transform::SetLocalPosition,
+                      &Transform::SetLocalEulerAngles);
 }
 
 Tween AnchoredMove(RectTransform& Target, Vec2 To, float Duration) {

@@ -21,6 +21,11 @@ enum class ERotateMode {
     FullTurns,  // each angle goes all the way: 360 is one full turn
 };
 
+enum class EPathMode {
+    Free,       // the target is only moved, so the path may lie in any plane
+    TopDown2D,  // it is also turned about z, so that its up axis points the way it goes
+};
+
 // Starts and stops tweens. The first argument is the tween's target, and durations are in seconds.
 // A tween counts its time from the frame that starts it and goes on while its target is inactive. Tweens are
 // applied after LateUpdate in the order they were started, so of two on one value the later wins.
@@ -41,10 +46,11 @@ Tween LocalRotate(Transform& Target, const Vec3& ToDegrees, float Duration, ERot
 Tween PunchScale(Transform& Target, const Vec3& Strength, float Duration, int Vibrato, float Elasticity);
 
 // From the first waypoint to the last along a Catmull-Rom spline, at an even pace measured over Subdivisions
-// pieces per segment. The target is moved and never turned, so the path may lie in any plane.
-Tween Path(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions = DefaultSubdivisions);
+// pieces per segment.
+Tween Path(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions = DefaultSubdivisions,
+           EPathMode Mode = EPathMode::Free);
 Tween LocalPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration,
-                int Subdivisions = DefaultSubdivisions);
+                int Subdivisions = DefaultSubdivisions, EPathMode Mode = EPathMode::Free);
 
 Tween AnchoredMove(RectTransform& Target, Vec2 To, float Duration);
 Tween Fade(Graphic& Target, float ToAlpha, float Duration);

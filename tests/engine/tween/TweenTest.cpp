@@ -223,6 +223,17 @@ TEST_F(TweenTest, PathsPassTheirWaypointsAtAnEvenPace) {
     EXPECT_EQ(A.GetPosition(), Arch[2]);
 }
 
+TEST_F(TweenTest, OnlyATopDownPathTurnsItsTargetAlongTheWay) {
+    const Vec3 Arch[] = {{0, 0, 0}, {2, 3, 0}, {4, 0, 0}};
+    Tweens::Path(A, Arch, 1, Tweens::DefaultSubdivisions, EPathMode::TopDown2D).SetEase(EEase::Linear);
+    Tweens::Path(B, Arch, 1).SetEase(EEase::Linear);
+    Advance(0.5);
+    EXPECT_LT(glm::distance(A.GetUp(), Vec3(1, 0, 0)), 0.01f);
+    Advance(0.5);
+    EXPECT_LT(A.GetUp().y, -0.5f);
+    EXPECT_EQ(B.GetRotation(), NoRotation);
+}
+
 TEST_F(TweenTest, APathWithoutLengthStaysOnItsPoint) {
     const Vec3 Points[] = {{1, 2, 3}, {1, 2, 3}};
     EXPECT_FALSE(Tweens::Path(A, {}, 1).IsActive());
