@@ -6,9 +6,9 @@
 #include "content/props/BoostPickUps.h"
 #include "content/props/LifeBar.h"
 #include "content/scenes/Scenes.h"
+#include "content/services/ServiceObjects.h"
 #include "content/ui/RewardIcons.h"
 #include "content/ui/Toasts.h"
-#include "content/services/ServiceObjects.h"
 
 namespace Gorvane::Content {
 
