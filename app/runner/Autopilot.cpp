@@ -2,6 +2,7 @@
 
 #include "engine/input/Joystick.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "match/ai/AIController.h"
 #include "match/arena/Breakable.h"
 #include "match/arena/LifeTimer.h"
@@ -18,6 +19,7 @@ using namespace Engine;
 
 namespace {
 
+constexpr float WholeLevel = 1000;
 // Gaps between two heroes' edges, in world units.
 constexpr float DangerGap = 3.5f;
 constexpr float ChaseGap = 3;
@@ -34,9 +36,13 @@ float Gap(const Hero& A, const Hero& B) {
 
 }  // namespace
 
+// By their colliders: Arena's generated props do not lie under the level's props parent.
 Autopilot::Autopilot(GameMode& Match) : m_Match(&Match) {
-    const std::vector<Breakable*> Props = Match.BreakablesParent->GetComponentsInChildren<Breakable>();
-    m_Props.assign(Props.begin(), Props.end());
+    for (const Collider2D* Each : Physics2D::OverlapCircle(Vec2(0), WholeLevel)) {
+        if (Breakable* Prop = Each->GetComponent<Breakable>()) {
+            m_Props.emplace_back(Prop);
+        }
+    }
 }
 
 void Autopilot::Steer() {

@@ -7,6 +7,7 @@ namespace Engine {
 // A box, by default the unit square around its object.
 class BoxCollider2D final : public Collider2D {
 public:
+    Vec2 GetSize() const { return m_Size; }
     void SetSize(Vec2 Size);
 
 private:

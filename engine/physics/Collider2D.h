@@ -16,6 +16,7 @@ public:
     Collider2D();
     ~Collider2D() override;
 
+    Vec2 GetOffset() const { return m_Offset; }
     void SetOffset(Vec2 Offset);
 
     // A contact that begins with a trigger on either side calls the trigger hooks instead of the collision hooks.

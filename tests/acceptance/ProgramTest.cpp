@@ -55,6 +55,7 @@ TEST_F(Program, AMatchOfEachModeEndsUpInTheSavedRecords) {
     EXPECT_GE(Arcade.at("grow_level"), 4) << "a new player's hero grows several levels in the first match";
     EXPECT_EQ(Arena.at("mode"), "arena");
     EXPECT_EQ(Arena.at("gold_won"), 0);
+    EXPECT_GE(Arena.at("power"), 10) << "the player finds the generated props";
     EXPECT_EQ(Destroy.at("result"), "timeout");
     EXPECT_GT(Destroy.at("share"), 0);
 
