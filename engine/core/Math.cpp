@@ -1,5 +1,7 @@
 #include "engine/core/Math.h"
 
+#include "engine/core/PortableMath.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -16,6 +18,12 @@ template <class TVector>
 TVector UnitOrZero(const TVector& V) {
     const float Length = std::sqrt(SqrLength(V));
     return Length > 1e-5f ? V / Length : TVector(0);
+}
+
+// glm's own would call the C library's sine and cosine.
+Quat AngleAxis(float Degrees, const Vec3& Axis) {
+    const float Half = Degrees * Deg2Rad * 0.5f;
+    return Quat(Cos(Half), Axis * Sin(Half));
 }
 
 float ToPositiveDegrees(double Radians) {
@@ -66,32 +74,31 @@ float SignedAngle(Vec2 From, Vec2 To) {
     if (Lengths < 1e-15f) {
         return 0;
     }
-    const float Angle = std::acos(Clamp(glm::dot(From, To) / Lengths, -1.f, 1.f)) * Rad2Deg;
+    const float Angle = Acos(Clamp(glm::dot(From, To) / Lengths, -1.f, 1.f)) * Rad2Deg;
     return From.x * To.y - From.y * To.x < 0 ? -Angle : Angle;
 }
 
 Quat FromEuler(const Vec3& Degrees) {
-    const Quat Roll = glm::angleAxis(Degrees.z * Deg2Rad, Vec3(0, 0, 1));
+    const Quat Roll = AngleAxis(Degrees.z, Vec3(0, 0, 1));
     if (Degrees.x == 0 && Degrees.y == 0) {
         return Roll;
     }
-    return glm::angleAxis(Degrees.y * Deg2Rad, Vec3(0, 1, 0)) * glm::angleAxis(Degrees.x * Deg2Rad, Vec3(1, 0, 0)) *
-           Roll;
+    return AngleAxis(Degrees.y, Vec3(0, 1, 0)) * AngleAxis(Degrees.x, Vec3(1, 0, 0)) * Roll;
 }
 
 Vec3 ToEuler(const Quat& Rotation) {
     if (Rotation.x == 0 && Rotation.y == 0) {
         const float Sign = Rotation.w < 0 ? -1.f : 1.f;
-        return {0, 0, ToPositiveDegrees(2 * std::atan2(Sign * Rotation.z, Sign * Rotation.w))};
+        return {0, 0, ToPositiveDegrees(2 * Atan2(Sign * Rotation.z, Sign * Rotation.w))};
     }
     const glm::dmat3 M = glm::mat3_cast(glm::normalize(glm::dquat(Rotation)));
     const double SinPitch = Clamp(-M[2][1], -1.0, 1.0);
-    const float Pitch = ToPositiveDegrees(std::asin(SinPitch));
+    const float Pitch = ToPositiveDegrees(Asin(SinPitch));
     if (std::abs(SinPitch) > 1 - 1e-10) {
         // Looking straight up or down, yaw and roll are the same turn.
-        return {Pitch, ToPositiveDegrees(std::atan2(-M[0][2], M[0][0])), 0};
+        return {Pitch, ToPositiveDegrees(Atan2(-M[0][2], M[0][0])), 0};
     }
-    return {Pitch, ToPositiveDegrees(std::atan2(M[2][0], M[2][2])), ToPositiveDegrees(std::atan2(M[0][1], M[1][1]))};
+    return {Pitch, ToPositiveDegrees(Atan2(M[2][0], M[2][2])), ToPositiveDegrees(Atan2(M[0][1], M[1][1]))};
 }
 
 Quat LookRotation(const Vec3& Forward, const Vec3& Up) {

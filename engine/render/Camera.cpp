@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/PortableMath.h"
 #include "engine/core/Transform.h"
 
 #include <glm/ext/quaternion_common.hpp>
@@ -34,7 +35,7 @@ void Camera::SetFieldOfView(float Degrees) {
     Degrees = Clamp(Degrees, MinFieldOfView, MaxFieldOfView);
     if (Degrees != m_FieldOfView) {
         m_FieldOfView = Degrees;
-        m_TanHalfFieldOfView = std::tan(Degrees * Deg2Rad / 2);
+        m_TanHalfFieldOfView = Tan(Degrees * Deg2Rad / 2);
     }
 }
 

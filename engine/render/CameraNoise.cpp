@@ -1,8 +1,7 @@
 #include "engine/render/CameraNoise.h"
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/Time.h"
-
-#include <cmath>
 
 namespace Engine {
 namespace {
@@ -18,7 +17,7 @@ Vec2 CameraNoise::GetDisplacement() const {
         return Vec2(0);
     }
     const double Now = Time::GameTime();
-    return Vec2(std::sin(Now * HorizontalRate), std::sin(Now * VerticalRate)) * Amplitude * AmplitudeGain;
+    return Vec2(Sin(Now * HorizontalRate), Sin(Now * VerticalRate)) * Amplitude * AmplitudeGain;
 }
 
 }  // namespace Engine

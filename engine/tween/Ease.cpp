@@ -1,5 +1,7 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/core/PortableMath.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -34,7 +36,7 @@ float OutBounce(float T) {
 float EaseIn(EFamily Family, EForm Form, float T) {
     switch (Family) {
         case EFamily::Sine:
-            return 1 - std::cos(T * Pi / 2);
+            return 1 - Cos(T * Pi / 2);
         case EFamily::Quad:
             return T * T;
         case EFamily::Cubic:
@@ -44,7 +46,7 @@ float EaseIn(EFamily Family, EForm Form, float T) {
         case EFamily::Quint:
             return T * T * T * T * T;
         case EFamily::Expo:
-            return std::exp2(10 * (T - 1));
+            return Exp2(10 * (T - 1));
         case EFamily::Circ:
             return 1 - std::sqrt(1 - T * T);
         case EFamily::Back: {
@@ -53,7 +55,7 @@ float EaseIn(EFamily Family, EForm Form, float T) {
         }
         case EFamily::Elastic: {
             const float Period = Form == EForm::InOut ? InOutPeriod : ElasticPeriod;
-            return std::exp2(10 * (T - 1)) * std::cos((T - 1) * 2 * Pi / Period);
+            return Exp2(10 * (T - 1)) * Cos((T - 1) * 2 * Pi / Period);
         }
         case EFamily::Bounce:
             return 1 - OutBounce(1 - T);

@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/CatmullRomPath.h"
 #include "engine/tween/ValueTrack.h"
@@ -30,7 +31,7 @@ float PunchOffset(float Amount, int Swings, float Elasticity) {
         return 0;
     }
     const float Position = Amount * Swings;
-    const float Wave = std::sin(Position * std::numbers::pi_v<float>) * (1 - std::floor(Position) / Swings);
+    const float Wave = Sin(Position * std::numbers::pi_v<float>) * (1 - std::floor(Position) / Swings);
     return Wave < 0 ? Wave * Clamp01(Elasticity) : Wave;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/components/CameraBGPlane.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PortableMath.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -39,8 +40,7 @@ void CameraBGPlane::CreatePlane() {
         return;
     }
     const float Distance = View->FarClipPlane - FarClipMargin;
-    const float HalfHeight =
-        bOrtho ? View->OrthographicSize : Distance * std::tan(View->GetFieldOfView() * Deg2Rad / 2);
+    const float HalfHeight = bOrtho ? View->OrthographicSize : Distance * Tan(View->GetFieldOfView() * Deg2Rad / 2);
 
     const MaterialPtr Look = Material::Copy(BGPlaneMat);
     Look->SetVector("_SecondTextureUV", {View->GetAspect() * SecondTextureTiling.x, SecondTextureTiling.y, 0, 0});

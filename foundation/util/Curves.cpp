@@ -20,7 +20,7 @@ float QuadraticFunction::GetPositiveRootFor(float Target) const {
 }
 
 float CubicFunction::Value(float X) const {
-    return std::pow(X, 3.f) * A + X * X * B + C * X + D;
+    return X * X * X * A + X * X * B + C * X + D;
 }
 
 ENGINE_DEFINE_JSON_CONFIG(QuadraticFunction, A, B, C)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Application.h"
+#include "engine/core/PortableMath.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -53,13 +54,13 @@ std::string ExtensionMethods::ToPercent(float Value, bool bAddSymbol) {
 }
 
 Vec2 ExtensionMethods::Rotate(Vec2 Vec, float Degrees) {
-    const float Sin = std::sin(Degrees * Deg2Rad);
-    const float Cos = std::cos(Degrees * Deg2Rad);
-    return {Vec.x * Cos - Vec.y * Sin, Vec.x * Sin + Vec.y * Cos};
+    const float S = Sin(Degrees * Deg2Rad);
+    const float C = Cos(Degrees * Deg2Rad);
+    return {Vec.x * C - Vec.y * S, Vec.x * S + Vec.y * C};
 }
 
 float ExtensionMethods::Angle(Vec2 Vec) {
-    const float Degrees = std::atan2(Vec.x, Vec.y) * Rad2Deg;
+    const float Degrees = Atan2(Vec.x, Vec.y) * Rad2Deg;
     return Degrees < 0 ? Degrees + 360 : Degrees;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/screens/combat/UIEnemyPoiner.h"
 
+#include "engine/core/PortableMath.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -82,7 +83,7 @@ Vec2 UIEnemyPoiner::ClampPos(Vec2 Point) const {
 }
 
 float UIEnemyPoiner::GetAngleFromVectorFloat(Vec2 Direction) {
-    const float Degrees = IsNearlyZero(Direction) ? 0 : std::atan2(Direction.y, Direction.x) * Rad2Deg;
+    const float Degrees = IsNearlyZero(Direction) ? 0 : Atan2(Direction.y, Direction.x) * Rad2Deg;
     return Degrees < 0 ? Degrees + 360 : Degrees;
 }
 
