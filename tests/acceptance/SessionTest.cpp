@@ -6,14 +6,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/TempDirectory.h"
 #include "services/ads/AdsManager.h"
+#include "tests/support/SanitizerHeap.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstdlib>
-
-// From the sanitizer's runtime, which every test build has.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace Gorvane::App {
 namespace {
@@ -66,6 +64,9 @@ TEST(Session, AGameThatNeverReachesItsLobbyIsReportedNotWaitedFor) {
 
 // scripts/soak runs this with a thousand matches.
 TEST(Session, MemoryStaysFlatFromTheTenthMatchOn) {
+    if (!SanitizerHeapBytes()) {
+        GTEST_SKIP() << "The heap is measured by the address sanitizer: run this in the dev build.";
+    }
     constexpr int WarmUpMatches = 10;
     // Reused buffers still reach new high-water marks now and then.
     constexpr std::size_t Allowance = 64 * 1024;
@@ -81,7 +82,7 @@ TEST(Session, MemoryStaysFlatFromTheTenthMatchOn) {
     for (int Number = 1; Number <= Matches; ++Number) {
         // Arena always has the same level, so its lobbies can be compared.
         if (Game.PlayMatch().Mode == EGameMode::ARENA && Number >= WarmUpMatches) {
-            Peak = std::max(Peak, __sanitizer_get_current_allocated_bytes());
+            Peak = std::max(Peak, *SanitizerHeapBytes());
             Baseline = Baseline ? Baseline : Peak;
             ASSERT_LE(Peak, Baseline + Allowance) << "after match " << Number;
         }
