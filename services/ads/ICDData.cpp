@@ -35,11 +35,11 @@ bool ICDData::IsCooldownBetweenElapsed(float LastInterShowTime) const {
 
 ICDData ICDData::WithFallback(const ICDData& Fallback) const {
     ICDData Result = *this;
-    if (cooldownGeneral <= 0 && !tutorialRequired && generalStart.IsUnset()) {
+    if (cooldownGeneral < 0 && !tutorialRequired && generalStart.IsUnset()) {
         Result.cooldownGeneral = Fallback.cooldownGeneral;
         Result.generalCooldownPlaytimeRemained = Fallback.generalCooldownPlaytimeRemained;
     }
-    if (cooldownSession <= 0) {
+    if (cooldownSession < 0) {
         Result.cooldownSession = Fallback.cooldownSession;
     }
     if (cooldownBetween <= 0) {

@@ -27,7 +27,8 @@ struct ICDData {
     bool IsSessionCooldownElapsed() const;
     bool IsCooldownBetweenElapsed(float LastInterShowTime) const;
 
-    // A copy whose cooldowns of 0 or below are Fallback's. The tutorial rule or a start date counts as a general one.
+    // A copy whose cooldowns below 0, and a gap of 0 or below, are Fallback's: 0 waits for nothing, but a gap of 0
+    // would show interstitials back to back. The tutorial rule or a start date counts as a general cooldown.
     ICDData WithFallback(const ICDData& Fallback) const;
 
     // The rules as a campaign name spells them, such as "ICD_120_30_45".

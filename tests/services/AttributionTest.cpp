@@ -134,15 +134,15 @@ TEST_F(AttributionTest, TheCampaignIsAppliedStoredAndReportedOnce) {
     EXPECT_EQ(CountLogs("[Brenvik] Not first launch"), 1);
 }
 
-TEST_F(AttributionTest, CampaignValuesOfZeroOrBelowKeepTheScenesAlsoAfterARestart) {
+TEST_F(AttributionTest, CampaignCooldownsBelowZeroAndGapsOfZeroKeepTheScenesAlsoAfterARestart) {
     struct FCase {
         const char* Campaign;
         ICDData Active;
     };
     const FCase Cases[] = {
-        {"no_rules", {60, 30, 30, false, {}, 60}},     {"ICD_0_0_0", {60, 30, 30, false, {}, 60}},
+        {"no_rules", {60, 30, 30, false, {}, 60}},     {"ICD_0_0_0", {0, 0, 30, false, {}, 0}},
         {"ICD_-7_-1_45", {60, 30, 45, false, {}, 60}}, {"ICD_10_20_-2147483648", {10, 20, 30, false, {}, 10}},
-        {"ICD_10", {10, 30, 30, false, {}, 10}},       {"ICD_-1_0_60", {-1, 30, 60, true, {}, -1}}};
+        {"ICD_10", {10, 0, 30, false, {}, 10}},        {"ICD_-1_0_60", {-1, 0, 60, true, {}, -1}}};
     for (const FCase& Case : Cases) {
         SCOPED_TRACE(Case.Campaign);
         Reinstall();
