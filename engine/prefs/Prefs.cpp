@@ -33,8 +33,12 @@ float Prefs::GetFloat(std::string_view Key, float Default) {
 }
 
 std::string Prefs::GetString(std::string_view Key, std::string_view Default) {
+    return FindString(Key).value_or(std::string(Default));
+}
+
+std::optional<std::string> Prefs::FindString(std::string_view Key) {
     const std::string* Value = Find<std::string>(Key);
-    return Value ? *Value : std::string(Default);
+    return Value ? std::optional(*Value) : std::nullopt;
 }
 
 void Prefs::SetInt(std::string_view Key, int Value) {
@@ -59,6 +63,10 @@ void Prefs::DeleteKey(std::string_view Key) {
 
 void Prefs::DeleteAll() {
     PrefsStore::Get().DeleteAll();
+}
+
+std::string Prefs::BackUp(std::string_view Key) {
+    return PrefsStore::Get().BackUp(Key);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
     static int GetInt(std::string_view Key, int Default = 0);
     static float GetFloat(std::string_view Key, float Default = 0);
     static std::string GetString(std::string_view Key, std::string_view Default = {});
+    // None when Key is absent or holds another kind.
+    static std::optional<std::string> FindString(std::string_view Key);
 
     static void SetInt(std::string_view Key, int Value);
     static void SetFloat(std::string_view Key, float Value);
@@ -29,6 +32,9 @@ public:
     static bool HasKey(std::string_view Key);
     static void DeleteKey(std::string_view Key);
     static void DeleteAll();
+    // Copies the value of Key, whatever its kind, to Key + "_bak", or "_bak2" and so on when that holds another
+    // value. Gives the copy's name; empty when Key is absent.
+    static std::string BackUp(std::string_view Key);
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/prefs/PrefsBackend.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -18,14 +19,21 @@ public:
     ~PrefsStore() override { Flush(); }
     static PrefsStore& Get() { return Services::Get<PrefsStore>(); }
 
+    // Whether the changes reach a file; false also when the data directory could not be used.
+    bool IsOnDisk() const;
     const PrefTable& GetValues() const { return m_Values; }
     void Set(std::string_view Key, PrefValue Value);
     void Delete(std::string_view Key);
     void DeleteAll();
+    // Copies the value of Key, of any kind, to Key + "_bak", or "_bak2" and so on when that holds another value.
+    // Gives the copy's name; empty when Key is absent.
+    std::string BackUp(std::string_view Key);
     void BeginBatch() { ++m_BatchDepth; }
     void EndBatch();
 
 private:
+    // Rows that no reader could take for what they hold would be saved over: they are kept under a backup key.
+    void KeepAside(const PrefKeys& Misfits);
     void Flush();
 
     std::unique_ptr<PrefsBackend> m_Backend;

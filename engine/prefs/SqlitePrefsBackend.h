@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,11 +14,14 @@ namespace Engine {
 // Preferences in the SQLite file prefs.db. A change that has returned survives the process being killed.
 class SqlitePrefsBackend final : public PrefsBackend {
 public:
-    // Opens or creates the store in Directory and reads it into Values. A file that is not a readable store is
-    // moved aside, never deleted, and a fresh one takes its place. Null, with an error log, when the folder
-    // cannot be used at all.
-    static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& Directory, PrefTable& Values);
+    // Opens or creates the store in Directory and reads it into Values. A file that is not a readable store of
+    // the one table this backend makes is moved aside, never deleted, and a fresh one takes its place. A row whose
+    // value does not fit its kind is read as its text and named in Misfits. Null, with an error log, when the
+    // folder cannot be used at all.
+    static std::unique_ptr<SqlitePrefsBackend> Open(const std::filesystem::path& Directory, PrefTable& Values,
+                                                    PrefKeys& Misfits);
 
+    // On a full disk the write-ahead log is folded into the file and the save tried once more.
     bool Save(const PrefTable& Values, const PrefKeys& Changed) override;
 
 private:
@@ -27,17 +31,24 @@ private:
     };
     using FStatement = std::unique_ptr<sqlite3_stmt, FRelease>;
 
-    // Both give SQLite's result code.
-    int Connect(const std::filesystem::path& File, PrefTable& Values);
-    int ReadAll(PrefTable& Values);
-    FStatement Prepare(const char* Sql);
-    bool Execute(const char* Sql);
-    bool Write(const std::string& Key, const PrefValue& Value);
-    bool Delete(const std::string& Key);
+    // These give SQLite's result code, SQLITE_OK on success.
+    int Connect(const std::filesystem::path& File, PrefTable& Values, PrefKeys& Misfits);
+    int CheckSchema(bool& bExists);
+    int ReadAll(PrefTable& Values, PrefKeys& Misfits);
+    int Store(const PrefTable& Values, const PrefKeys& Changed);
+    int Prepare(const char* Sql, FStatement& Statement);
+    int Execute(const char* Sql);
+    int Write(const std::string& Key, const PrefValue& Value);
+    int Delete(const std::string& Key);
+
+    // What went wrong, as the connection tells it when it can.
+    std::string Describe(int Code) const;
 
     std::unique_ptr<sqlite3, FRelease> m_Database;
     FStatement m_Write;
     FStatement m_Delete;
+    // Why the last save failed, taken before the rollback clears it.
+    std::string m_Failure;
 };
 
 }  // namespace Engine

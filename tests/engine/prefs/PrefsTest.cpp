@@ -4,12 +4,15 @@
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempDirectory.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 namespace Engine {
@@ -18,6 +21,14 @@ namespace {
 using namespace std::string_literals;
 
 struct StoredPrefs : testing::Test {
+    // Runs statements on prefs.db as another program would.
+    void ExecuteSql(const std::string& Sql) const {
+        sqlite3* Database = nullptr;
+        ASSERT_EQ(sqlite3_open((Folder.GetPath() + "/prefs.db").c_str(), &Database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(Database, Sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << Sql;
+        sqlite3_close(Database);
+    }
+
     TempDirectory Folder;
     FRuntimeOptions OnDisk{.DataDirectory = Folder.GetPath()};
 };
@@ -114,13 +125,95 @@ TEST_F(StoredPrefs, FailedChangesAreLoggedAndStoredOnceTheDiskRecovers) {
     });
     Prefs::SetInt("Next", 2);
     PrefTable Stored;
-    SqlitePrefsBackend::Open(Folder.GetPath(), Stored);
+    PrefKeys Misfits;
+    SqlitePrefsBackend::Open(Folder.GetPath(), Stored, Misfits);
     EXPECT_EQ(Stored, (PrefTable{{"WithTheNextChange", 1}, {"Next", 2}}));
 
     WhileTheDiskIsFull([] { Prefs::SetInt("AtShutdown", 3); });
     Game.Restart();
     EXPECT_EQ(Prefs::GetInt("AtShutdown"), 3);
-    EXPECT_EQ(Game.CountLogs("Cannot save"), 2);
+    EXPECT_EQ(Game.CountLogs("Cannot save to the preference store: database or disk is full"), 2);
+}
+
+// Fills the write-ahead log, then lets no file grow; gives whether every later change was saved without an error.
+[[noreturn]] void SaveWithAFullLog(const FRuntimeOptions& Options) {
+    bool bSaved = false;
+    {
+        Harness Game(Options);
+        for (int Number = 0; Number < 50; ++Number) {
+            Prefs::SetString(fmt::format("Filler{}", Number), std::string(2000, 'x'));
+        }
+        const auto LogSize = std::filesystem::file_size(Options.DataDirectory + "/prefs.db-wal");
+        const rlimit Full{LogSize, LogSize};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &Full);
+        for (int Number = 0; Number < 50; ++Number) {
+            Prefs::SetInt(fmt::format("After{}", Number), Number);
+        }
+        bSaved = Game.GetErrors().empty();
+    }
+    _exit(bSaved ? 0 : 1);
+}
+
+TEST_F(StoredPrefs, ALogThatFillsTheDiskIsFoldedIntoTheStoreAndSavingGoesOn) {
+    const pid_t Child = fork();
+    if (Child == 0) {
+        SaveWithAFullLog(OnDisk);
+    }
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+
+    Harness Game(OnDisk);
+    EXPECT_EQ(Prefs::GetString("Filler0").size(), 2000u);
+    EXPECT_EQ(Prefs::GetInt("After49"), 49);
+}
+
+TEST_F(StoredPrefs, ARowWhoseValueDoesNotFitItsKindIsKeptUnderABackup) {
+    {
+        Harness Game(OnDisk);
+        Prefs::SetString("Record", "AAECAwQF");
+        Prefs::SetInt("Count", 3);
+        Prefs::SetString("Kept", "as it is");
+    }
+    ExecuteSql(
+        "UPDATE prefs SET kind = 'int' WHERE key = 'Record';"
+        "UPDATE prefs SET kind = 'string' WHERE key = 'Count';"
+        "INSERT INTO prefs VALUES('Large', 'int', 4294967296)");
+    for (const int Run : {1, 2}) {
+        SCOPED_TRACE(Run);
+        Harness Game(OnDisk);
+        EXPECT_FALSE(Prefs::HasKey("Record") || Prefs::HasKey("Count") || Prefs::HasKey("Large"));
+        EXPECT_EQ(Prefs::GetString("Record_bak"), "AAECAwQF");
+        EXPECT_EQ(Prefs::GetString("Count_bak"), "3");
+        EXPECT_EQ(Prefs::GetString("Large_bak"), "4294967296");
+        EXPECT_EQ(Prefs::GetString("Kept"), "as it is");
+        EXPECT_EQ(Game.CountLogs("of another kind than its own"), Run == 1 ? 3 : 0);
+    }
+}
+
+TEST_F(StoredPrefs, AStoreOfAnotherShapeIsKeptAsideAndAFreshOneIsMade) {
+    const std::string Table =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
+        "kind TEXT NOT NULL CHECK(kind IN ('int','float','string')), value NOT NULL";
+    for (const std::string& Shape : std::initializer_list<std::string>{
+             "CREATE TABLE prefs(key TEXT, kind TEXT, value)", Table + ", extra NOT NULL)",
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+             "CREATE TABLE Other(key, kind, value); CREATE VIEW Prefs AS SELECT * FROM Other",
+             Table + "); CREATE TRIGGER Forget AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"}) {
+        SCOPED_TRACE(Shape);
+        std::filesystem::remove_all(Folder.GetPath());
+        std::filesystem::create_directory(Folder.GetPath());
+        ExecuteSql(Shape);
+        Harness Game(OnDisk);
+        Prefs::SetInt("Fresh", 1);
+        Prefs::SetInt("Fresh", 2);
+        Game.Restart();
+
+        EXPECT_EQ(Prefs::GetInt("Fresh"), 2);
+        EXPECT_TRUE(std::filesystem::exists(Folder.GetPath() + "/prefs.db.corrupt-1"));
+        EXPECT_THAT(Game.GetErrors(), testing::ElementsAre(testing::HasSubstr("prefs table is not the one")));
+    }
 }
 
 TEST_F(StoredPrefs, EachUnreadableFileIsKeptAsideAndAFreshStoreIsUsed) {
