@@ -53,21 +53,27 @@ std::string_view TimePattern(bool bSaveSeconds) {
     return bSaveSeconds ? Persistence::DTFormatSec : Persistence::DTFormat;
 }
 
-void BackUpPreference(const std::string& Name) {
-    const std::string Text = Prefs::GetString(Name);
-    if (Text.empty()) {
-        return;
-    }
-    std::string BackupName = Name + "_bak";
-    for (int Number = 2; Prefs::GetString(BackupName, Text) != Text; ++Number) {
-        BackupName = fmt::format("{}_bak{}", Name, Number);
-    }
-    Prefs::SetString(BackupName, Text);
+// An empty text holds nothing worth keeping.
+std::string BackUpPreference(const std::string& Name) {
+    return Prefs::FindString(Name) == "" ? std::string() : Prefs::BackUp(Name);
 }
 
+// A damaged preference is kept under a backup key and removed, so that it reads as absent from then on.
 void ReportUnreadable(const std::string& Name, std::string_view Problem) {
-    Log::Error(fmt::format("Unable to read the saved record \"{}\": {}", Name, Problem));
-    BackUpPreference(Name);
+    const Prefs::Batch Together;
+    const std::string Kept = BackUpPreference(Name);
+    Prefs::DeleteKey(Name);
+    Log::Error(fmt::format("Unable to read the saved record \"{}\": {}{}", Name, Problem,
+                           Kept.empty() ? "" : "; kept as " + Kept));
+}
+
+// The text under Name; none when it is absent or, reported as damage, holds another kind.
+std::optional<std::string> ReadText(const std::string& Name) {
+    std::optional<std::string> Text = Prefs::FindString(Name);
+    if (!Text && Prefs::HasKey(Name)) {
+        ReportUnreadable(Name, "it is stored as another kind");
+    }
+    return Text;
 }
 
 // Hands the JSON text of the preference Name to Read; false, and reported, when that fails.
@@ -81,9 +87,22 @@ bool TryRead(const std::string& Name, std::string_view Text, const std::function
     }
 }
 
+// The saved language; none when absent or, reported as damage, none of the game's languages.
+std::optional<Constants::Lang> FindLang() {
+    if (!Prefs::HasKey(Keys::Lang)) {
+        return std::nullopt;
+    }
+    const int Stored = Prefs::GetInt(Keys::Lang, -1);
+    if (Stored < 0 || Stored >= static_cast<int>(Constants::Lang::NUM)) {
+        ReportUnreadable(Keys::Lang, "it is none of the game's languages");
+        return std::nullopt;
+    }
+    return static_cast<Constants::Lang>(Stored);
+}
+
 std::optional<VisitedTimesWrapper> LoadVisits() {
     std::optional<VisitedTimesWrapper> Visits;
-    if (const std::string Text = Prefs::GetString(Keys::VisitedTime); !Text.empty()) {
+    if (const std::string Text = ReadText(Keys::VisitedTime).value_or(""); !Text.empty()) {
         TryRead(Keys::VisitedTime, Text,
                 [&](const Json& Source) { Visits = FromJson<std::optional<VisitedTimesWrapper>>(Source); });
     }
@@ -111,12 +130,12 @@ void Persistence::ReadRecord(const std::string& Key, const FReader& Read) {
         bHasValue = !Source.is_null();
         Read(Source);
     };
-    if (const std::string Plain = Prefs::GetString(Key);
+    if (const std::string Plain = ReadText(Key).value_or("");
         !Plain.empty() && TryRead(Key, Plain, ReadPlain) && bHasValue) {
         return;
     }
     const std::string Name = EncipheredName(Key);
-    const std::string Stored = Prefs::GetString(Name);
+    const std::string Stored = ReadText(Name).value_or("");
     const std::optional<std::string> CipherKey = Stored.empty() ? std::nullopt : CryptoKey();
     if (!CipherKey) {
         return;
@@ -134,8 +153,9 @@ std::optional<std::string> Persistence::CryptoKey() {
         Log::Error("The cipher's KeySuffix setting is missing or malformed: saved records are left untouched.");
         return std::nullopt;
     }
-    std::string InstallId = Prefs::GetString(Keys::UserEKey);
+    std::string InstallId = ReadText(Keys::UserEKey).value_or("");
     if (InstallId.empty()) {
+        // An unreadable id was kept aside first: the records enciphered with it are not lost for good.
         InstallId = NewGuid();
         Prefs::SetString(Keys::UserEKey, InstallId);
     }
@@ -152,11 +172,11 @@ void Persistence::BackUpRecord(const std::string& Key) {
 }
 
 bool Persistence::IsHasSavedLang() {
-    return Prefs::HasKey(Keys::Lang);
+    return FindLang().has_value();
 }
 
 Constants::Lang Persistence::GetLang() {
-    return static_cast<Constants::Lang>(Prefs::GetInt(Keys::Lang));
+    return FindLang().value_or(Constants::Lang::en);
 }
 
 void Persistence::SetLang(Constants::Lang Language) {

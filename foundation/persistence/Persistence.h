@@ -26,8 +26,8 @@ public:
         WriteRecord(Key, Engine::Json(Data));
     }
 
-    // None when the record is absent, null or unreadable. An unreadable one is logged, left in place and copied
-    // to a backup key, so the caller may save over it.
+    // None when the record is absent, null or unreadable. An unreadable one is logged, moved to a backup key and
+    // so reads as absent from then on.
     template <class T>
     static std::optional<T> FindEncrypted(const std::string& Key) {
         std::optional<T> Result;
@@ -46,6 +46,7 @@ public:
     // so on when that holds an earlier, different backup).
     static void BackUpRecord(const std::string& Key);
 
+    // A saved language that is none of the game's is reported, kept aside and counts as absent.
     static bool IsHasSavedLang();
     static Constants::Lang GetLang();
     static void SetLang(Constants::Lang Language);

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 using namespace Engine;
@@ -94,10 +95,26 @@ TEST_F(LocaleTest, UnusableFileFallsBackToEnglishAndKeepsTheChoice) {
     }
 }
 
-TEST_F(LocaleTest, CorruptSavedLanguageGivesEnglish) {
-    Prefs::SetInt("Lang", -77);
-    EXPECT_TRUE(Initialise());
-    EXPECT_EQ(Locale::GetText("SID_GO"), "GO!");
+TEST_F(LocaleTest, ADamagedSavedLanguageIsKeptAsideOnceAndTheDevicesTakesItsPlace) {
+    for (const auto& Damage : std::initializer_list<std::function<void()>>{[] { Prefs::SetInt("Lang", -77); },
+                                                                           [] { Prefs::SetInt("Lang", 2); },
+                                                                           [] { Prefs::SetString("Lang", "1"); }}) {
+        Prefs::DeleteAll();
+        Restart();
+        ClearLog();
+        Application::SystemLanguage = "ru";
+        Damage();
+        EXPECT_TRUE(Initialise());
+        EXPECT_EQ(Locale::GetText("SID_GO"), "ВПЕРЁД!");
+        EXPECT_EQ(Prefs::GetInt("Lang"), 1);
+        EXPECT_TRUE(Prefs::HasKey("Lang_bak"));
+        EXPECT_THAT(GetErrors(), ElementsAre(testing::HasSubstr("kept as Lang_bak")));
+
+        Restart();
+        ClearLog();
+        EXPECT_TRUE(Initialise());
+        EXPECT_THAT(GetErrors(), IsEmpty());
+    }
 }
 
 TEST_F(LocaleTest, WithoutEnglishEveryIdShowsAsItself) {

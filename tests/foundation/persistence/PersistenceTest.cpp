@@ -10,8 +10,12 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace Engine;
 using namespace Larkspur;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -94,7 +98,7 @@ TEST_F(PersistenceTest, NullOrCorruptPlainFormFallsBackToTheEncipheredOne) {
     EXPECT_EQ(Prefs::GetString("Key_bak"), "{oops");
 }
 
-TEST_F(PersistenceTest, UnreadableRecordIsLoggedKeptAndBackedUp) {
+TEST_F(PersistenceTest, UnreadableRecordIsLoggedOnceAndMovedToABackup) {
     const std::function<void()> Corruptions[] = {
         [] { Prefs::SetString("Key_cr", "not base64"); },
         [] { StoreText(R"({"Type":)"); },
@@ -114,11 +118,43 @@ TEST_F(PersistenceTest, UnreadableRecordIsLoggedKeptAndBackedUp) {
         const std::string Stored = Prefs::GetString("Key_cr");
 
         EXPECT_EQ(Persistence::FindEncrypted<Item>("Key"), std::nullopt);
-        EXPECT_THAT(GetErrors(), SizeIs(1));
+        EXPECT_EQ(Persistence::FindEncrypted<Item>("Key"), std::nullopt);
+        EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("kept as Key_cr_bak")));
         EXPECT_EQ(CountLogs("123abcde"), 0);
-        EXPECT_EQ(Prefs::GetString("Key_cr"), Stored);
-        Persistence::SaveEncrypted("Key", Gold);
+        EXPECT_FALSE(Prefs::HasKey("Key_cr"));
         EXPECT_EQ(Prefs::GetString("Key_cr_bak"), Stored);
+    }
+}
+
+TEST_F(PersistenceTest, ARecordOfAnotherKindIsLoggedAndKeptWithItsKind) {
+    for (const char* Name : {"Key", "Key_cr"}) {
+        SCOPED_TRACE(Name);
+        Prefs::DeleteAll();
+        ClearLog();
+        Persistence::SaveEncrypted("Key", Gold);
+        Prefs::SetInt(Name, 7);
+
+        EXPECT_EQ(Persistence::FindEncrypted<Item>("Key"),
+                  std::string_view(Name) == "Key" ? std::optional(Gold) : std::nullopt);
+        EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("another kind")));
+        EXPECT_EQ(Prefs::GetInt(std::string(Name) + "_bak"), 7);
+        EXPECT_FALSE(Prefs::HasKey(Name));
+    }
+}
+
+TEST_F(PersistenceTest, AnUnreadableInstallIdIsKeptBeforeANewOneIsMade) {
+    for (const auto& Damage : std::initializer_list<std::function<void()>>{
+             [] { Prefs::SetInt("MB280XGHJ", 12); }, [] { Prefs::SetFloat("MB280XGHJ", 1.5f); }}) {
+        Prefs::DeleteAll();
+        ClearLog();
+        Damage();
+        Persistence::SaveEncrypted("Key", Gold);
+
+        EXPECT_EQ(Persistence::FindEncrypted<Item>("Key"), Gold);
+        EXPECT_EQ(Prefs::GetString("MB280XGHJ").size(), 36u);
+        EXPECT_TRUE(Prefs::HasKey("MB280XGHJ_bak"));
+        EXPECT_FALSE(Prefs::FindString("MB280XGHJ_bak"));
+        EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("kept as MB280XGHJ_bak")));
     }
 }
 
@@ -206,6 +242,23 @@ TEST_F(PersistenceTest, MostVisitedHourIsTheFirstHighestCount) {
     for (const auto& [Text, Hour] : Cases) {
         Prefs::SetString("VisitedTime", Text);
         EXPECT_EQ(Persistence::GetMostVisitedTime(), Hour) << Text;
+    }
+}
+
+TEST_F(PersistenceTest, ADamagedHistogramIsKeptAsideOnceAndCountingStartsAfresh) {
+    for (const auto& Damage : std::initializer_list<std::function<void()>>{
+             [] { Prefs::SetString("VisitedTime", "{broken"); },
+             [] { Prefs::SetString("VisitedTime", R"({"visitedTimes":"many"})"); },
+             [] { Prefs::SetInt("VisitedTime", 3); }}) {
+        Prefs::DeleteAll();
+        ClearLog();
+        Damage();
+        EXPECT_EQ(Persistence::GetMostVisitedTime(), 11);
+        EXPECT_EQ(Persistence::GetMostVisitedTime(), 11);
+        EXPECT_TRUE(Prefs::HasKey("VisitedTime_bak"));
+        VisitAt(At(5, 0));
+        EXPECT_EQ(CountVisits(5), 1);
+        EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("kept as VisitedTime_bak")));
     }
 }
 
