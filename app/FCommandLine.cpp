@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 
@@ -32,13 +35,44 @@ CLI::Option* AddChoice(CLI::App& Parser, const std::string& Name, T& Target, con
         ->transform(CLI::IsMember(Words, CLI::ignore_case));
 }
 
+// A number from Min to Max. CLI::Range lets NaN through, as every comparison with it is false.
+CLI::Validator Between(double Min, double Max, const std::string& Description) {
+    const auto Check = [Min, Max](std::string& Text) -> std::string {
+        double Value = 0;
+        if (CLI::detail::lexical_cast(Text, Value) && Value >= Min && Value <= Max) {
+            return {};
+        }
+        return "\"" + Text + "\" is not a number from " + CLI::detail::to_string(Min) + " to " +
+               CLI::detail::to_string(Max);
+    };
+    return CLI::Validator(Check, Description);
+}
+
+// Digits only: a sign or an empty text would wrap or read as 0.
+CLI::Validator Seed() {
+    const auto Check = [](std::string& Text) -> std::string {
+        std::uint64_t Value = 0;
+        const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+        const bool bDigits = !Text.empty() && std::ranges::all_of(Text, [](char C) { return C >= '0' && C <= '9'; });
+        if (bDigits && Error == std::errc() && End == Text.data() + Text.size()) {
+            return {};
+        }
+        return "\"" + Text + "\" is not a whole number from 0 to 18446744073709551615";
+    };
+    return CLI::Validator(Check, "");
+}
+
+const CLI::Validator NotEmpty(
+    [](std::string& Text) { return Text.empty() ? std::string("The folder must not be empty") : std::string(); }, "");
+
 void AddRate(CLI::App& Parser, const std::string& Name, float& Target, const std::string& Help) {
-    Parser.add_option(Name, Target, Help)->check(CLI::Range(0.f, 1.f).description("0..1"))->capture_default_str();
+    Parser.add_option(Name, Target, Help)->check(Between(0, 1, "0..1"))->capture_default_str();
 }
 
 void AddSessionOptions(CLI::App& Parser, FSessionOptions& Options) {
     Options.DataDirectory = DefaultDataDirectory();
     Parser.add_option("--data-dir", Options.DataDirectory, "Where the player's data is kept")
+        ->check(NotEmpty)
         ->required(Options.DataDirectory.empty())
         ->capture_default_str();
     AddChoice(Parser, "--mode", Options.Mode,
@@ -52,10 +86,11 @@ void AddSessionOptions(CLI::App& Parser, FSessionOptions& Options) {
         ->check(CLI::Range(0, 1'000'000).description(""))
         ->capture_default_str();
     Parser.add_option("--seed", Options.Seed, "The same seed and saved data replay the same session")
+        ->check(Seed())
         ->capture_default_str();
     Parser
         .add_option("--away", Options.AwaySeconds, "Seconds to add to the time since the last run, for offline income")
-        ->check(CLI::Range(0.0, 1e9).description(""));
+        ->check(Between(0, 1e9, ""));
     AddRate(Parser, "--watch-ads", Options.AdAppetite, "The share of ad offers that the player takes");
 }
 

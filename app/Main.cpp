@@ -1,14 +1,18 @@
 #include "app/FCommandLine.h"
+#include "app/runner/DataFolder.h"
 #include "app/runner/Device.h"
 #include "app/runner/Reports.h"
 #include "app/runner/Session.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
 namespace Gorvane::App {
 namespace {
+
+constexpr int DataFolderUnavailable = 3;
 
 // Flushed at once, so that progress shows through a pipe too.
 template <class TReport>
@@ -45,11 +49,19 @@ FSessionSummary Play(const FCommandLine& Command) {
 
 int main(int Count, char** Arguments) {
     using namespace Gorvane::App;
+    // A file-size limit then fails the write, which is reported like a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     const FCommandLine Command = FCommandLine::Parse(Count, Arguments);
     if (Command.ExitCode) {
         return *Command.ExitCode;
     }
-    const FSessionSummary Summary = Play(Command);
-    Print(Summary, Command.bJson);
-    return Summary.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE;
+    try {
+        const DataFolder Folder(Command.Session.DataDirectory);
+        const FSessionSummary Summary = Play(Command);
+        Print(Summary, Command.bJson);
+        return Summary.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const DataFolder::Unavailable& Error) {
+        std::cerr << Error.what() << std::endl;
+        return DataFolderUnavailable;
+    }
 }

@@ -1,8 +1,10 @@
 #include "app/runner/Session.h"
 
+#include "app/runner/DataFolder.h"
 #include "app/runner/Device.h"
 #include "content/Content.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PrefsStore.h"
 #include "foundation/persistence/Persistence.h"
 #include "match/instance/GameInstance.h"
 #include "match/profile/User.h"
@@ -47,7 +49,15 @@ float BestScore(EGameMode Mode) {
 }  // namespace
 
 Session::Session(FSessionOptions Options)
-    : m_Options(std::move(Options)), m_Player(m_Options.AdAppetite), m_Runtime(MakeRuntimeOptions()) {}
+    : m_Options(std::move(Options)), m_Player(m_Options.AdAppetite), m_Runtime(MakeRuntimeOptions()) {
+    if (!m_Options.DataDirectory.empty() && !PrefsStore::Get().IsOnDisk()) {
+        std::string Problem = "Cannot keep the player's data in " + m_Options.DataDirectory;
+        for (const auto& [Error, Times] : m_Errors) {
+            Problem += ": " + Error;
+        }
+        throw DataFolder::Unavailable(Problem);
+    }
+}
 
 int Session::Launch() {
     SetClock();

@@ -24,6 +24,8 @@ public:
     Engine::Event<const Engine::FLogEntry&> EventLogged;
     Engine::Event<> EventFrameEnded;
 
+    // Throws DataFolder::Unavailable when the data directory is set but its store cannot be opened: the run is
+    // never played in memory instead.
     explicit Session(FSessionOptions Options);
 
     // From the loading scene to the lobby. Gives the gold that was earned while the player was away.

@@ -11,7 +11,29 @@
 
 namespace Gorvane {
 
-ProgramRun::ProgramRun(std::vector<std::string> Arguments) {
+namespace {
+
+// The child inherits the limit; this process writes no file meanwhile.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(std::optional<rlim_t> Limit) {
+        getrlimit(RLIMIT_FSIZE, &m_Usual);
+        if (Limit) {
+            const rlimit Lowered{*Limit, m_Usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &Lowered);
+        }
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
+    ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
+    ~ScopedFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_Usual); }
+
+private:
+    rlimit m_Usual{};
+};
+
+}  // namespace
+
+ProgramRun::ProgramRun(std::vector<std::string> Arguments, std::optional<rlim_t> FileSizeLimit) {
     Arguments.insert(Arguments.begin(), GORVANE_PROGRAM);
     std::vector<char*> Pointers;
     for (std::string& Each : Arguments) {
@@ -27,7 +49,10 @@ ProgramRun::ProgramRun(std::vector<std::string> Arguments) {
     posix_spawn_file_actions_init(&Actions);
     posix_spawn_file_actions_adddup2(&Actions, Ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&Actions, Ends[1], STDERR_FILENO);
-    const int Error = posix_spawn(&m_Child, GORVANE_PROGRAM, &Actions, nullptr, Pointers.data(), environ);
+    const int Error = [&] {
+        const ScopedFileSizeLimit Limit(FileSizeLimit);
+        return posix_spawn(&m_Child, GORVANE_PROGRAM, &Actions, nullptr, Pointers.data(), environ);
+    }();
     posix_spawn_file_actions_destroy(&Actions);
     close(Ends[1]);
     if (Error != 0) {

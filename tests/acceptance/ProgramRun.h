@@ -2,6 +2,7 @@
 
 #include "engine/assets/Json.h"
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <cstdio>
@@ -14,7 +15,8 @@ namespace Gorvane {
 // The game's executable as a child process, with its standard output and error on one pipe.
 class ProgramRun {
 public:
-    explicit ProgramRun(std::vector<std::string> Arguments);
+    // With a FileSizeLimit, no file that the program writes may grow beyond that many bytes.
+    explicit ProgramRun(std::vector<std::string> Arguments, std::optional<rlim_t> FileSizeLimit = std::nullopt);
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
     ~ProgramRun();

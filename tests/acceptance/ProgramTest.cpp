@@ -1,3 +1,4 @@
+#include "app/runner/DataFolder.h"
 #include "engine/assets/ConfigAssets.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/testing/Harness.h"
@@ -6,6 +7,7 @@
 #include "tests/acceptance/ProgramRun.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,9 +22,9 @@ using FArguments = std::vector<std::string>;
 
 // The real executable on a fresh data directory.
 struct Program : testing::Test {
-    ProgramRun Start(FArguments Arguments) const {
+    ProgramRun Start(FArguments Arguments, std::optional<rlim_t> FileSizeLimit = std::nullopt) const {
         Arguments.insert(Arguments.end(), {"--data-dir", Folder.GetPath()});
-        return ProgramRun(Arguments);
+        return ProgramRun(Arguments, FileSizeLimit);
     }
 
     // A line for each match, then the summary.
@@ -121,12 +123,86 @@ TEST_F(Program, AnErrorInTheLogIsListedAndFailsTheRun) {
 }
 
 TEST_F(Program, BadArgumentsPlayNothing) {
-    for (const FArguments& Arguments :
-         {FArguments{"--mode", "race"}, {"--ad-fill", "2"}, {"--matches", "-1"}, {"--nonsense"}}) {
-        EXPECT_EQ(Start(Arguments).Wait(), 2) << Arguments[0];
+    for (const FArguments& Arguments : {FArguments{"--mode", "race"},
+                                        {"--ad-fill", "2"},
+                                        {"--matches", "-1"},
+                                        {"--nonsense"},
+                                        {"--away", "nan"},
+                                        {"--watch-ads", "nan"},
+                                        {"--ad-fill", "NaN"},
+                                        {"--ad-failures", "nan"},
+                                        {"--ad-early-close", "-nan"},
+                                        {"--seed", "-1"},
+                                        {"--seed", ""},
+                                        {"--seed", "18446744073709551616"}}) {
+        SCOPED_TRACE(Arguments[0] + " " + Arguments.back());
+        ProgramRun Run = Start(Arguments);
+        EXPECT_EQ(Run.Wait(), 2);
+        EXPECT_THAT(Run.GetOutput(), HasSubstr(Arguments[0]));
     }
+    ProgramRun NoFolder({"--data-dir", ""});
+    EXPECT_EQ(NoFolder.Wait(), 2);
+    EXPECT_THAT(NoFolder.GetOutput(), testing::StartsWith("--data-dir"));
     EXPECT_EQ(Start({"--help"}).Wait(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(Folder.GetPath()));
+}
+
+TEST_F(Program, ASecondRunOnTheSameDataFolderIsTurnedAwayAndAKilledOneLeavesNoHold) {
+    ProgramRun First = Start({"--json", "--mode", "arcade", "--matches", "1000"});
+    ASSERT_TRUE(First.ReadLine());
+    ProgramRun Second = Start({"--matches", "1"});
+    EXPECT_EQ(Second.Wait(), 3);
+    EXPECT_EQ(Second.GetOutput(), "The data folder " + Folder.GetPath() + " is in use by another run of the game\n");
+
+    First.Kill();
+    First.Wait();
+    EXPECT_GE(VisitLobby().at("profile").at("GamesPlayed"), 1);
+}
+
+TEST_F(Program, AFolderHeldElsewhereIsLeftUntouched) {
+    const App::DataFolder Held(Folder.GetPath());
+    EXPECT_EQ(Start({"--matches", "1"}).Wait(), 3);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.GetPath()), {}), 1);
+}
+
+TEST_F(Program, AFolderWhoseStoreCannotBeOpenedPlaysNothing) {
+    std::filesystem::create_directory(Folder.GetPath() + "/prefs.db");
+    ProgramRun Run = Start({"--matches", "1"});
+    EXPECT_EQ(Run.Wait(), 3);
+    EXPECT_THAT(Run.GetOutput(), testing::StartsWith("Cannot keep the player's data in " + Folder.GetPath()));
+}
+
+TEST_F(Program, AFileSizeLimitIsMetByFoldingTheLogAndEveryMatchIsSaved) {
+    ProgramRun Run = Start({"--matches", "3", "--json"}, 64 * 1024);
+    EXPECT_EQ(Run.Wait(), 0) << Run.GetOutput();
+    EXPECT_EQ(ReadRecord("UserData").at("GamesPlayed"), 3);
+}
+
+TEST_F(Program, DamagedRecordsFailOneRunAndAreKeptWhileTheNextRunIsClean) {
+    VisitLobby();
+    sqlite3* Database = nullptr;
+    ASSERT_EQ(sqlite3_open((Folder.GetPath() + "/prefs.db").c_str(), &Database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(Database,
+                           "INSERT INTO prefs VALUES('UserData_cr_kept', 'string', "
+                           "(SELECT value FROM prefs WHERE key = 'UserData_cr'));"
+                           "UPDATE prefs SET kind = 'int' WHERE key = 'UserData_cr';"
+                           "UPDATE prefs SET value = 'x' WHERE key = 'VisitedTime';"
+                           "UPDATE prefs SET value = 9 WHERE key = 'Lang'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(Database);
+
+    ProgramRun Damaged = Start({"--matches", "0"});
+    EXPECT_EQ(Damaged.Wait(), 1);
+    for (const char* Kept : {"UserData_cr_bak", "VisitedTime_bak", "Lang_bak"}) {
+        EXPECT_THAT(Damaged.GetOutput(), HasSubstr(std::string("kept as ") + Kept));
+    }
+    EXPECT_EQ(ReadRecord("UserData").at("Name"), "YOU");
+    {
+        const Harness Reader({.DataDirectory = Folder.GetPath()});
+        EXPECT_EQ(Prefs::GetString("UserData_cr_bak"), Prefs::GetString("UserData_cr_kept"));
+    }
+    VisitLobby();
 }
 
 struct FPhone {

@@ -1,0 +1,35 @@
+#include "app/runner/DataFolder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace Gorvane::App {
+
+DataFolder::DataFolder(const std::string& Path) {
+    std::error_code Ignored;  // opening the lock file reports it
+    std::filesystem::create_directories(Path, Ignored);
+    const std::string LockFile = Path + "/prefs.db.lock";
+    m_Lock = open(LockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_Lock < 0) {
+        throw Unavailable(fmt::format("Cannot use the data folder {}: {}", Path, std::strerror(errno)));
+    }
+    if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0) {
+        const int Cause = errno;
+        close(m_Lock);
+        throw Unavailable(Cause == EWOULDBLOCK
+                              ? fmt::format("The data folder {} is in use by another run of the game", Path)
+                              : fmt::format("Cannot lock the data folder {}: {}", Path, std::strerror(Cause)));
+    }
+}
+
+DataFolder::~DataFolder() {
+    close(m_Lock);
+}
+
+}  // namespace Gorvane::App

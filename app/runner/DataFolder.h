@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace Gorvane::App {
+
+// The player's data folder, held by one process at a time for as long as this lives. The kernel lets go of it
+// when the process ends, however it ends, so a killed run leaves no stale hold.
+class DataFolder {
+public:
+    // Why a run cannot have its data folder.
+    struct Unavailable : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    // Takes the folder, creating it when missing. Throws Unavailable when another process holds it or it cannot
+    // be used; a folder held elsewhere is left untouched.
+    explicit DataFolder(const std::string& Path);
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    ~DataFolder();
+
+private:
+    int m_Lock = -1;
+};
+
+}  // namespace Gorvane::App
