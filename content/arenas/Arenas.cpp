@@ -21,6 +21,11 @@ constexpr float WallThickness = 4;
 constexpr float NavCellSize = 1;
 constexpr Vec2 RebuildMargin{200, 200};
 
+constexpr Color WallColor{0.3f, 0.32f, 0.4f, 1};
+constexpr float WallHeight = 1.5f;
+// The streets' floor shows the blocks in two tones of pavement.
+constexpr Color PavementColors[2] = {{0.62f, 0.63f, 0.6f, 1}, {0.54f, 0.56f, 0.55f, 1}};
+
 constexpr int BlockColumns = 6;
 constexpr int BlockRows = 4;
 constexpr Vec2 BlocksSize = Vec2(BlockColumns, BlockRows) * CityBlockSize;
@@ -64,6 +69,9 @@ void AddWalls(Transform& Root) {
         Wall.SetLocalScale(Side.x != 0 ? Vec3(WallThickness, Outer.y, 1) : Vec3(Outer.x, WallThickness, 1));
         Wall.GetObject().SetLayer(Layers::NameToLayer(GameLayers::Breakable));
         Wall.GetObject().AddComponent<BoxCollider2D>();
+        auto& Shown = Wall.GetObject().AddComponent<MeshRenderer>(Material::Create("M_Wall"));
+        Shown.GetSharedMaterial()->SetColor("_Color", WallColor);
+        Shown.Shape = {.Kind = EShapeKind::Box, .Center = {0, 0, -WallHeight / 2}, .Size = {1, 1, WallHeight}};
     }
 }
 
@@ -81,12 +89,13 @@ void AddSpawnPoints(Environment& Level, Vec2 Shift) {
 }
 
 // The floor's model lies in its own x/z plane and is 10 units wide.
-Transform& AddFloor(Transform& Root, const char* MaterialName) {
+Renderer& AddFloor(Transform& Root, const char* MaterialName) {
     Transform& Floor = AddChild("Floor", Root, AreaCenter);
     Floor.SetLocalEulerAngles({-90, 0, 0});
     Floor.SetLocalScale({AreaSize.x / 10, 1, AreaSize.y / 10});
-    Floor.GetObject().AddComponent<MeshRenderer>(Material::Create(MaterialName));
-    return Floor;
+    auto& Shown = Floor.GetObject().AddComponent<MeshRenderer>(Material::Create(MaterialName));
+    Shown.Shape = {.Kind = EShapeKind::Tiles, .Size = {10, 0, 10}};
+    return Shown;
 }
 
 // Props do not block the navigation graph: bots walk into them to break them.
@@ -105,7 +114,10 @@ Environment& BuildEnvironment(Vec2 SpawnShift) {
 
 Environment& BuildCity(ECity City) {
     Environment& Level = BuildEnvironment(Vec2(0));
-    AddFloor(Level.GetTransform(), "M_Streets");
+    const MaterialPtr& Streets = AddFloor(Level.GetTransform(), "M_Streets").GetSharedMaterial();
+    Streets->SetVector("Tiling", {AreaSize / CityBlockSize, 0, 0});
+    Streets->SetColor("Color_1", PavementColors[0]);
+    Streets->SetColor("Color_2", PavementColors[1]);
     const FCityPlan& Plan = City == ECity::Suburb ? SuburbPlan : DowntownPlan;
     for (int Row = 0; Row < BlockRows; ++Row) {
         for (int Column = 0; Column < BlockColumns; ++Column) {
@@ -123,7 +135,7 @@ Environment& BuildArena() {
     Environment& Level = BuildEnvironment(GridSpawnShift);
     auto& Generator = Level.GetObject().AddComponent<ArenaGenerator>();
     Generator.Size = BlocksSize;
-    Generator.Plane = &AddFloor(Level.GetTransform(), "M_ArenaFloor");
+    Generator.Plane = &AddFloor(Level.GetTransform(), "M_ArenaFloor").GetTransform();
     Generator.BreakablePrefab = PropTemplate(EProp::Crate);
     Generator.Colors = {{0.36f, 0.72f, 0.42f, 1}, {0.3f, 0.62f, 0.36f, 1},  {0.36f, 0.6f, 0.86f, 1},
                         {0.3f, 0.52f, 0.78f, 1},  {0.92f, 0.76f, 0.46f, 1}, {0.84f, 0.66f, 0.38f, 1}};

@@ -23,6 +23,11 @@ constexpr FLook Looks[] = {
     {"FROST", {0.65f, 0.85f, 1, 1}},    {"COGS", {0.7f, 0.55f, 0.3f, 1}},   {"TEMPEST", {0.25f, 0.45f, 0.8f, 1}},
 };
 constexpr int FormsPerHero = 3;
+// A hero is an upright rounded body as wide as its collider, facing along its y axis, its head towards negative z.
+constexpr FShape Body{
+    .Kind = EShapeKind::Capsule, .Center = {0, 0, -0.75f}, .Size = {0.8f, 0.8f, 1.5f}, .Front = {0, 1, 0}};
+// Later forms wear a crest across the head.
+constexpr FShape Crest{.Kind = EShapeKind::Box, .Center = {0, -0.05f, -1.55f}, .Size = {0.9f, 0.2f, 0.2f}};
 // Each form is heavier than the one before, and that much slower in its animations.
 constexpr float SlowdownPerForm = 0.1f;
 
@@ -43,9 +48,9 @@ std::vector<FAnimationClip> MakeClips() {
 void BuildForm(Object& Root, const FLook& Look, int FormID) {
     const MaterialPtr Skin = Material::Create(Look.HeroUID);
     Skin->SetColor(FormVisual::ColorKey, Look.Skin);
-    Object::Create("Mesh", &Root.GetTransform()).AddComponent<SkinnedMeshRenderer>(Skin);
+    Object::Create("Mesh", &Root.GetTransform()).AddComponent<SkinnedMeshRenderer>(Skin).Shape = Body;
     if (FormID > HeroVisuals::FirstFormID) {
-        Object::Create("Horns", &Root.GetTransform()).AddComponent<MeshRenderer>(Skin);
+        Object::Create("Horns", &Root.GetTransform()).AddComponent<MeshRenderer>(Skin).Shape = Crest;
     }
 
     const float Pace = 1 - SlowdownPerForm * static_cast<float>(FormID - HeroVisuals::FirstFormID);

@@ -14,6 +14,7 @@
 #include "match/arena/Rattling.h"
 
 #include <algorithm>
+#include <array>
 
 using namespace Engine;
 
@@ -29,16 +30,22 @@ struct FPropKind {
     int HP;
     EEnding Ending;
     int PieceCount;
+    Color Paint;
 };
 
 // In the order of EProp. A hero breaks a prop at a touch once its grow level is one below the hit points.
 constexpr FPropKind Kinds[] = {
-    {"BP_Melon", {0.8f, 0.8f, 0.8f}, 1, EEnding::Swallowed, 1}, {"BP_Bush", {1.2f, 1.2f, 1}, 2, EEnding::Swallowed, 1},
-    {"BP_Cone", {0.8f, 0.8f, 1}, 1, EEnding::Thrown, 1},        {"BP_Crate", {1.2f, 1.2f, 1.2f}, 2, EEnding::Thrown, 1},
-    {"BP_Barrel", {1.2f, 1.2f, 1.5f}, 3, EEnding::Thrown, 1},   {"BP_Bench", {2, 1, 1}, 4, EEnding::Thrown, 1},
-    {"BP_Car", {3, 1.6f, 1.4f}, 7, EEnding::Thrown, 2},         {"BP_Tree", {1.5f, 1.5f, 4}, 5, EEnding::Collapsing, 2},
-    {"BP_Kiosk", {3, 3, 3}, 9, EEnding::Collapsing, 2},         {"BP_House", {5, 4, 5}, 16, EEnding::Collapsing, 3},
-    {"BP_Tower", {5, 5, 12}, 30, EEnding::Collapsing, 4},
+    {"BP_Melon", {0.8f, 0.8f, 0.8f}, 1, EEnding::Swallowed, 1, {0.36f, 0.78f, 0.3f, 1}},
+    {"BP_Bush", {1.2f, 1.2f, 1}, 2, EEnding::Swallowed, 1, {0.2f, 0.56f, 0.27f, 1}},
+    {"BP_Cone", {0.8f, 0.8f, 1}, 1, EEnding::Thrown, 1, {1, 0.5f, 0.1f, 1}},
+    {"BP_Crate", {1.2f, 1.2f, 1.2f}, 2, EEnding::Thrown, 1, {0.78f, 0.56f, 0.32f, 1}},
+    {"BP_Barrel", {1.2f, 1.2f, 1.5f}, 3, EEnding::Thrown, 1, {0.84f, 0.24f, 0.2f, 1}},
+    {"BP_Bench", {2, 1, 1}, 4, EEnding::Thrown, 1, {0.6f, 0.4f, 0.26f, 1}},
+    {"BP_Car", {3, 1.6f, 1.4f}, 7, EEnding::Thrown, 2, {0.22f, 0.5f, 0.9f, 1}},
+    {"BP_Tree", {1.5f, 1.5f, 4}, 5, EEnding::Collapsing, 2, {0.16f, 0.48f, 0.22f, 1}},
+    {"BP_Kiosk", {3, 3, 3}, 9, EEnding::Collapsing, 2, {0.96f, 0.78f, 0.26f, 1}},
+    {"BP_House", {5, 4, 5}, 16, EEnding::Collapsing, 3, {0.9f, 0.74f, 0.62f, 1}},
+    {"BP_Tower", {5, 5, 12}, 30, EEnding::Collapsing, 4, {0.55f, 0.64f, 0.78f, 1}},
 };
 static_assert(std::size(Kinds) == static_cast<std::size_t>(EProp::Tower) + 1);
 
@@ -48,6 +55,9 @@ constexpr Vec2 ThrowRange{2, 5};
 constexpr float RattleInterval = 0.05f;
 // Stands a model, whose y is up, on the arena's plane.
 constexpr Vec3 ModelAngles{-90, 0, 0};
+// A see-through prop still shows where it stands.
+constexpr float SeeThroughAlpha = 0.3f;
+constexpr NameId ColorKey = "_Color";
 
 const FPropKind& KindOf(EProp Kind) {
     return Kinds[static_cast<int>(Kind)];
@@ -58,13 +68,34 @@ float WidthOf(const FPropKind& Kind) {
 }
 
 struct FPropMaterials {
-    MaterialPtr Normal = Material::Create("M_Prop");
-    MaterialPtr Transparent = Material::Create("M_PropTransparent");
+    MaterialPtr Normal;
+    MaterialPtr Transparent;
 };
 
-const FPropMaterials& GetMaterials() {
-    static RunStatic<std::optional<FPropMaterials>> Materials;
-    return *Materials ? **Materials : Materials->emplace();
+FPropMaterials MakeMaterials(const FPropKind& Kind) {
+    FPropMaterials Made{Material::Create("M_Prop"), Material::Create("M_PropTransparent")};
+    Made.Normal->SetColor(ColorKey, Kind.Paint);
+    Made.Transparent->SetColor(ColorKey, Kind.Paint.WithAlpha(SeeThroughAlpha));
+    return Made;
+}
+
+// Every prop of a kind shares its kind's pair.
+const FPropMaterials& GetMaterials(const FPropKind& Kind) {
+    static RunStatic<std::optional<std::array<FPropMaterials, std::size(Kinds)>>> Materials;
+    if (!*Materials) {
+        auto& Made = Materials->emplace();
+        for (std::size_t Index = 0; Index < Made.size(); ++Index) {
+            Made[Index] = MakeMaterials(Kinds[Index]);
+        }
+    }
+    return (**Materials)[&Kind - Kinds];
+}
+
+// A model is a unit box standing on its own y = 0 plane; a storey fills its share of that height.
+MeshRenderer& AddBox(Object& Part, const FPropKind& Kind, Vec3 Center, Vec3 Size) {
+    auto& Shown = Part.AddComponent<MeshRenderer>(GetMaterials(Kind).Normal);
+    Shown.Shape = {.Kind = EShapeKind::Box, .Center = Center, .Size = Size};
+    return Shown;
 }
 
 // The pieces are stacked storeys, set off to alternate sides so that they fall apart.
@@ -72,7 +103,7 @@ void AddPiece(const FPropKind& Kind, int Storey, Transform& Model) {
     Object& Part = Object::Create("Piece", &Model);
     const float Side = Storey == 0 ? 0 : (Storey % 2 == 0 ? -0.2f : 0.2f);
     Part.GetTransform().SetLocalPosition({Side, (Storey + 0.5f) / Kind.PieceCount, Side});
-    Part.AddComponent<MeshRenderer>(GetMaterials().Normal);
+    AddBox(Part, Kind, Vec3(0), {1, 1.f / Kind.PieceCount, 1});
     if (Kind.Ending == EEnding::Collapsing) {
         Part.AddComponent<Piece>().MinMaxF = {1, 4};
         return;
@@ -95,7 +126,7 @@ void AddModel(const FPropKind& Kind, Breakable& Prop) {
     Prop.RattlingVFX = &Rattle;
 
     if (Kind.Ending == EEnding::Swallowed) {
-        Model.AddComponent<MeshRenderer>(GetMaterials().Normal);
+        AddBox(Model, Kind, {0, 0.5f, 0}, Vec3(1));
         Model.AddComponent<Piece>();
         return;
     }
@@ -119,8 +150,8 @@ void BuildProp(const FPropKind& Kind, Breakable& Prop) {
     } else if (Kind.Ending == EEnding::Collapsing) {
         Prop.SpawnDestroy = ExplosionEffect;
         Prop.bSetTransparentIfNeeded = true;
-        Prop.NormalMaterial = GetMaterials().Normal;
-        Prop.TransparentMaterial = GetMaterials().Transparent;
+        Prop.NormalMaterial = GetMaterials(Kind).Normal;
+        Prop.TransparentMaterial = GetMaterials(Kind).Transparent;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/ui/CombatUI.h"
 
+#include "content/props/BoostPickUps.h"
 #include "content/props/LifeBar.h"
 #include "content/ui/HalftimeUi.h"
 #include "content/ui/ResultsUi.h"
@@ -31,8 +32,6 @@ namespace {
 constexpr int CombatSortingOrder = -1;
 constexpr float BoostTimerSpacing = 140;
 constexpr float ScoreRowHeight = 64;
-constexpr Color SpeedColor{0.25f, 0.65f, 1, 1};
-constexpr Color CarnageColor{0.9f, 0.22f, 0.2f, 1};
 
 // Each timer goes below those that its parent has already.
 void BuildBoostTimer(Object& Root) {
@@ -42,7 +41,7 @@ void BuildBoostTimer(Object& Root) {
     Timer.BackgroundImage = &AddImage(Root, "Background", Fill);
     Timer.IconImage = &AddImage(Root, "Icon", {.Size = {90, 90}});
     Timer.FillImage = &AddImage(Root, "Elapsed", Fill, Black.WithAlpha(0.6f));
-    Timer.Colors = {SpeedColor, CarnageColor};
+    Timer.Colors = {GetBoostColor(EBoostType::SPEED), GetBoostColor(EBoostType::CARNAGE)};
     Timer.Icons = {{"UI/BoostIcons/SpeedBoost.png"}, {"UI/BoostIcons/CarnageBoost.png"}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +15,6 @@ struct FDrawVertex {
     Vec2 Position{0};
     Color Tint = White;
 };
-
-enum class ETextAlign : std::uint8_t { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerLeft, Lower, LowerRight };
 
 // A line or block of text laid out inside a screen rectangle.
 struct FDrawText {

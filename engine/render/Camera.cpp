@@ -39,20 +39,28 @@ void Camera::SetFieldOfView(float Degrees) {
     }
 }
 
+Vec3 FCameraProjection::ViewToViewport(const Vec3& View) const {
+    const Vec2 HalfExtents = GetHalfExtents(View.z);
+    if (HalfExtents.y == 0) {
+        // A point level with the eye has no projection; the corner counts as off screen.
+        return {0, 0, View.z};
+    }
+    return {ViewportCenter + Vec2(View) / (2.f * HalfExtents), View.z};
+}
+
+Vec2 FCameraProjection::GetHalfExtents(float Depth) const {
+    const float HalfHeight = bOrthographic ? OrthographicSize : Depth * TanHalfFieldOfView;
+    return {HalfHeight * (ScreenSize.x / ScreenSize.y), HalfHeight};
+}
+
 float Camera::GetAspect() const {
     const Vec2 Size = ScreenSize();
     return Size.x / Size.y;
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& World) const {
-    const Transform& Eye = GetTransform();
-    const Vec3 Local = glm::conjugate(Eye.GetRotation()) * (World - Eye.GetPosition());
-    const Vec2 HalfExtents = GetHalfExtents(Local.z);
-    if (HalfExtents.y == 0) {
-        // A point level with the eye has no projection; the corner counts as off screen.
-        return {0, 0, Local.z};
-    }
-    return {ViewportCenter + Vec2(Local) / (2.f * HalfExtents), Local.z};
+    const FCameraProjection Projection = GetProjection();
+    return Projection.ViewToViewport(Projection.WorldToView(World));
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& World) const {
@@ -61,7 +69,7 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& World) const {
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& Screen) const {
     const Vec2 FromCenter = Vec2(Screen) / ScreenSize() - ViewportCenter;
-    const Vec3 Local(FromCenter * 2.f * GetHalfExtents(Screen.z), Screen.z);
+    const Vec3 Local(FromCenter * 2.f * GetProjection().GetHalfExtents(Screen.z), Screen.z);
     return GetTransform().GetPosition() + GetTransform().GetRotation() * Local;
 }
 
@@ -70,9 +78,14 @@ FRay Camera::ScreenPointToRay(Vec2 Screen) const {
     return {Origin, Normalized(ScreenToWorldPoint({Screen, FarClipPlane}) - Origin)};
 }
 
-Vec2 Camera::GetHalfExtents(float Depth) const {
-    const float HalfHeight = bOrthographic ? OrthographicSize : Depth * m_TanHalfFieldOfView;
-    return {HalfHeight * GetAspect(), HalfHeight};
+FCameraProjection Camera::GetProjection() const {
+    const Transform& Own = GetTransform();
+    return {.Eye = Own.GetPosition(),
+            .ToView = glm::conjugate(Own.GetRotation()),
+            .ScreenSize = ScreenSize(),
+            .TanHalfFieldOfView = m_TanHalfFieldOfView,
+            .OrthographicSize = OrthographicSize,
+            .bOrthographic = bOrthographic};
 }
 
 }  // namespace Engine

@@ -10,6 +10,24 @@ struct FRay {
     Vec3 Direction{0, 0, 1};  // of length 1
 };
 
+// A camera's projection as it stands, for projecting many points at once.
+struct FCameraProjection {
+    Vec3 Eye{0};
+    // Turns world directions into the camera's own, where z is the depth.
+    Quat ToView = NoRotation;
+    Vec2 ScreenSize{1};
+    float TanHalfFieldOfView = 0.57735026f;
+    float OrthographicSize = 5;
+    bool bOrthographic = false;
+
+    Vec3 WorldToView(const Vec3& World) const { return ToView * (World - Eye); }
+    Vec3 ViewToViewport(const Vec3& View) const;
+    Vec3 ViewToScreen(const Vec3& View) const { return ViewToViewport(View) * Vec3(ScreenSize, 1); }
+    Vec3 WorldToScreen(const Vec3& World) const { return ViewToScreen(WorldToView(World)); }
+    // Half the width and height of the view at a depth, in world units.
+    Vec2 GetHalfExtents(float Depth) const;
+};
+
 // Projects between the world and the screen, looking along its transform's forward axis.
 // Screen points are pixels and viewport points run from 0 to 1, both from the lower left corner;
 // the z of either is the depth in front of the camera, negative behind it.
@@ -38,10 +56,9 @@ public:
     // Starts on the near plane.
     FRay ScreenPointToRay(Vec2 Screen) const;
 
-private:
-    // Half the width and height of the view at a depth, in world units.
-    Vec2 GetHalfExtents(float Depth) const;
+    FCameraProjection GetProjection() const;
 
+private:
     float m_FieldOfView = 60;
     float m_TanHalfFieldOfView = 0.57735026f;
 };

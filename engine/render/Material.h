@@ -23,6 +23,7 @@ public:
     const std::string& GetName() const { return m_Name; }
 
     Color GetColor(NameId Property) const { return m_Colors.Get(Property); }
+    bool HasColor(NameId Property) const { return m_Colors.Has(Property); }
     void SetColor(NameId Property, const Color& Value) { m_Colors.Set(Property, Value); }
     Vec4 GetVector(NameId Property) const { return m_Vectors.Get(Property); }
     void SetVector(NameId Property, const Vec4& Value) { m_Vectors.Set(Property, Value); }

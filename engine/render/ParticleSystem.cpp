@@ -14,6 +14,10 @@ bool ParticleSystem::IsPlaying() const {
     return m_StartTime && (bLoop || (Time::GameTime() - *m_StartTime) * SimulationSpeed + Time::Tolerance < Duration);
 }
 
+float ParticleSystem::GetPlaybackTime() const {
+    return IsPlaying() ? static_cast<float>((Time::GameTime() - *m_StartTime) * SimulationSpeed) : 0;
+}
+
 void ParticleSystem::OnEnable() {
     if (bPlayOnEnable) {
         Play();

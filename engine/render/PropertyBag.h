@@ -20,6 +20,15 @@ public:
         return T{};
     }
 
+    bool Has(NameId Name) const {
+        for (const auto& Entry : m_Entries) {
+            if (Entry.first == Name) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // True when that changed the value.
     bool Set(NameId Name, const T& NewValue) {
         for (auto& [Key, Value] : m_Entries) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shape.h"
 
 namespace Engine {
 
@@ -17,6 +18,8 @@ public:
     void SetMaterial(MaterialPtr Shared);
 
     bool bEnabled = true;
+    // How it is drawn; a renderer without a shape shows nothing.
+    FShape Shape;
 
 private:
     MaterialPtr m_Material;

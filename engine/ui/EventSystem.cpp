@@ -127,9 +127,18 @@ Object* EventSystem::FindPressTarget(Vec2 Point) const {
 }
 
 std::vector<Canvas*> EventSystem::GetCanvases() const {
-    std::vector<Canvas*> Sorted(m_Canvases.rbegin(), m_Canvases.rend());
-    std::ranges::stable_sort(Sorted, std::greater(), &Canvas::SortingOrder);
+    std::vector<Canvas*> Sorted;
+    GetCanvases(Sorted);
     return Sorted;
+}
+
+void EventSystem::GetCanvases(std::vector<Canvas*>& Out) const {
+    Out.assign(m_Canvases.rbegin(), m_Canvases.rend());
+    // A stable insertion sort, which needs no buffer of its own for a handful of canvases.
+    const auto Above = [](const Canvas* Left, const Canvas* Right) { return Left->SortingOrder > Right->SortingOrder; };
+    for (auto Each = Out.begin(); Each != Out.end(); ++Each) {
+        std::rotate(std::upper_bound(Out.begin(), Each, *Each, Above), Each, Each + 1);
+    }
 }
 
 }  // namespace Engine

@@ -36,6 +36,8 @@ public:
 
     // The enabled canvases, topmost first.
     std::vector<Canvas*> GetCanvases() const;
+    // The same into Out, which keeps its capacity.
+    void GetCanvases(std::vector<Canvas*>& Out) const;
 
 private:
     friend class Canvas;

@@ -2,10 +2,24 @@
 
 #include "engine/ui/Graphic.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace Engine {
+
+// Where a text sits in its rectangle.
+enum class ETextAlign : std::uint8_t {
+    UpperLeft,
+    Upper,
+    UpperRight,
+    Left,
+    Center,
+    Right,
+    LowerLeft,
+    Lower,
+    LowerRight
+};
 
 // A text label. Touches pass through it unless it is made a raycast target.
 class Text : public Graphic {
@@ -16,6 +30,10 @@ public:
     void SetText(std::string_view Value) { m_Text = Value; }
     // Shows the number in decimal, without allocating.
     void SetNumber(int Value);
+
+    // In the units of its rectangle; 0 fits the text to its rectangle.
+    float FontSize = 0;
+    ETextAlign Alignment = ETextAlign::Center;
 
 private:
     std::string m_Text;

@@ -1,0 +1,155 @@
+#include "engine/draw/CanvasDrawer.h"
+
+#include "engine/draw/Palette.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+// A glyph of the font is about this much of its size wide, and a fitted text fills this much of its height.
+constexpr float GlyphWidth = 0.6f;
+constexpr float FittedHeight = 0.5f;
+// The filled part of a slider lies this much of its height inside the plate.
+constexpr float SliderInset = 0.15f;
+
+Color Faded(Color Tint, float Alpha) {
+    return Tint.WithAlpha(Tint.A * Alpha);
+}
+
+FRect Intersect(const FRect& Left, const FRect& Right) {
+    const FRect Overlap{glm::max(Left.Min, Right.Min), glm::min(Left.Max, Right.Max)};
+    return {Overlap.Min, glm::max(Overlap.Min, Overlap.Max)};
+}
+
+// The font size that fits Content, line by line, into a box of that size.
+float FitFontSize(std::string_view Content, Vec2 Box) {
+    int Lines = 1;
+    int Longest = 0;
+    int Glyphs = 0;
+    for (const char Byte : Content) {
+        if (Byte == '\n') {
+            ++Lines;
+            Glyphs = 0;
+        } else if ((static_cast<unsigned char>(Byte) & 0xC0) != 0x80) {
+            Longest = std::max(Longest, ++Glyphs);
+        }
+    }
+    const float ByHeight = FittedHeight * Box.y / static_cast<float>(Lines);
+    return std::min(ByHeight, Box.x / (GlyphWidth * static_cast<float>(std::max(Longest, 1))));
+}
+
+}  // namespace
+
+void CanvasDrawer::Draw(const Object& Root, DrawListBuilder& Out, std::optional<FBillboard> Billboard) {
+    m_Out = &Out;
+    m_Billboard = Billboard;
+    m_Root = &Root.GetTransform();
+    const FRect Clip = Out.GetClip();
+    DrawNode(Root, 1);
+    Out.SetClip(Clip);
+}
+
+void CanvasDrawer::DrawNode(const Object& Node, float Alpha) {
+    if (!Node.IsActiveInHierarchy()) {
+        return;
+    }
+    if (const CanvasGroup* Group = Node.GetComponent<CanvasGroup>()) {
+        Alpha *= Group->Alpha;
+    }
+    if (Alpha <= 0) {
+        return;
+    }
+    const RectTransform* Rect = Node.GetComponent<RectTransform>();
+    const FRect Local = Rect ? Rect->GetRect() : FRect{};
+    m_Node = &Node.GetTransform();
+    DrawGraphics(Node, Local, Alpha);
+
+    const FRect Clip = m_Out->GetClip();
+    if (Node.GetComponent<ScrollRect>()) {
+        FCorners Window;
+        Project(Local, Window);
+        m_Out->SetClip(Intersect(Clip, Bounds(Window)));
+    }
+    for (const Transform* Child : Node.GetTransform().GetChildren()) {
+        DrawNode(Child->GetObject(), Alpha);
+    }
+    m_Out->SetClip(Clip);
+}
+
+void CanvasDrawer::DrawGraphics(const Object& Node, const FRect& Local, float Alpha) {
+    if (const Image* Plate = Node.GetComponent<Image>(); Plate && Plate->bEnabled) {
+        DrawImage(*Plate, Local, Alpha);
+    }
+    if (const Slider* Bar = Node.GetComponent<Slider>()) {
+        DrawSlider(*Bar, Local);
+    }
+    if (const Text* Label = Node.GetComponent<Text>(); Label && Label->bEnabled) {
+        DrawText(*Label, Local, Alpha);
+    }
+}
+
+// Filled from the left, by the share of its fill amount; a sprite shows as its colour.
+void CanvasDrawer::DrawImage(const Image& Plate, const FRect& Local, float Alpha) {
+    const Color Tint = Faded(Plate.Color, Alpha);
+    if (Tint.A <= 0 || Plate.GetFillAmount() <= 0) {
+        return;
+    }
+    FRect Filled = Local;
+    Filled.Max.x = Local.Min.x + Local.GetSize().x * Plate.GetFillAmount();
+    FCorners Corners;
+    Project(Filled, Corners);
+    m_Out->AddQuad(Corners[0], Corners[1], Corners[2], Corners[3], Tint);
+}
+
+void CanvasDrawer::DrawSlider(const Slider& Bar, const FRect& Local) {
+    const float Inset = Local.GetSize().y * SliderInset;
+    FRect Filled{Local.Min + Inset, Local.Max - Inset};
+    Filled.Max.x = Filled.Min.x + std::max(Filled.GetSize().x, 0.f) * Bar.GetNormalizedValue();
+    if (Filled.Max.x <= Filled.Min.x) {
+        return;
+    }
+    FCorners Corners;
+    Project(Filled, Corners);
+    m_Out->AddQuad(Corners[0], Corners[1], Corners[2], Corners[3], Palette::SliderFill);
+}
+
+void CanvasDrawer::DrawText(const Text& Label, const FRect& Local, float Alpha) {
+    const std::string& Content = Label.GetText();
+    if (Content.empty() || Local.GetSize().y <= 0) {
+        return;
+    }
+    FCorners Corners;
+    Project(Local, Corners);
+    const FRect Screen = Bounds(Corners);
+    const float PixelsPerUnit = Screen.GetSize().y / Local.GetSize().y;
+    const float Size = Label.FontSize > 0 ? Label.FontSize : FitFontSize(Content, Local.GetSize());
+    m_Out->AddText(Content, Screen, Size * PixelsPerUnit, Faded(Label.Color, Alpha), Label.Alignment);
+}
+
+void CanvasDrawer::Project(const FRect& Local, FCorners& Out) const {
+    const Vec2 Points[] = {Local.Min, {Local.Max.x, Local.Min.y}, Local.Max, {Local.Min.x, Local.Max.y}};
+    for (int Index = 0; Index < 4; ++Index) {
+        const Vec3 World = m_Node->TransformPoint({Points[Index], 0});
+        Out[Index] = m_Billboard
+                         ? m_Billboard->Anchor + m_Billboard->PixelsPerUnit * Vec2(m_Root->InverseTransformPoint(World))
+                         : Vec2(World);
+    }
+}
+
+FRect CanvasDrawer::Bounds(const FCorners& Corners) {
+    FRect Box{Corners[0], Corners[0]};
+    for (const Vec2 Corner : Corners) {
+        Box = {glm::min(Box.Min, Corner), glm::max(Box.Max, Corner)};
+    }
+    return Box;
+}
+
+}  // namespace Engine

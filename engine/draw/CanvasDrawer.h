@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/draw/DrawListBuilder.h"
+
+#include <array>
+#include <optional>
+
+namespace Engine {
+
+class Image;
+class Object;
+class Slider;
+class Text;
+
+// Draws a tree of interface rectangles: parents under children, earlier siblings under later ones, each Graphic in its
+// colour faded by the canvas groups above it, and what lies inside a scroll view clipped to its window.
+class CanvasDrawer {
+public:
+    // Where a tree outside any canvas shows: its root's place on screen, and the pixels of a unit of the root.
+    struct FBillboard {
+        Vec2 Anchor{0};
+        float PixelsPerUnit = 1;
+    };
+
+    // The rectangles under Root lie in screen pixels, or around the billboard's anchor when one is given.
+    void Draw(const Object& Root, DrawListBuilder& Out, std::optional<FBillboard> Billboard = std::nullopt);
+
+private:
+    using FCorners = std::array<Vec2, 4>;
+
+    void DrawNode(const Object& Node, float Alpha);
+    void DrawGraphics(const Object& Node, const FRect& Local, float Alpha);
+    void DrawImage(const Image& Plate, const FRect& Local, float Alpha);
+    void DrawSlider(const Slider& Bar, const FRect& Local);
+    void DrawText(const Text& Label, const FRect& Local, float Alpha);
+    void Project(const FRect& Local, FCorners& Out) const;
+    static FRect Bounds(const FCorners& Corners);
+
+    DrawListBuilder* m_Out = nullptr;
+    std::optional<FBillboard> m_Billboard;
+    const Transform* m_Root = nullptr;
+    const Transform* m_Node = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/draw/DrawListBuilder.h"
+
+#include <array>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+namespace {
+
+constexpr int EllipseSegments = 20;
+// Room for a busy frame, taken once, so that the first frames of a match do not grow the buffers step by step.
+constexpr std::size_t ReservedVertices = 1 << 15;
+constexpr std::size_t ReservedBatches = 1 << 10;
+constexpr std::size_t ReservedTexts = 1 << 8;
+
+bool SameRect(const FRect& Left, const FRect& Right) {
+    return Left.Min == Right.Min && Left.Max == Right.Max;
+}
+
+}  // namespace
+
+void DrawListBuilder::Begin(FDrawList& List, Vec2 ScreenSize, Color Background) {
+    m_List = &List;
+    List.Vertices.reserve(ReservedVertices);
+    List.Indices.reserve(ReservedVertices * 3 / 2);
+    List.Batches.reserve(ReservedBatches);
+    List.Texts.reserve(ReservedTexts);
+    List.Vertices.clear();
+    List.Indices.clear();
+    List.Batches.clear();
+    List.ScreenSize = ScreenSize;
+    List.Background = Background;
+    m_Screen = {.Max = ScreenSize};
+    m_Clip = m_Screen;
+    m_TextCount = 0;
+}
+
+void DrawListBuilder::End() {
+    m_List->Texts.resize(m_TextCount);
+}
+
+void DrawListBuilder::AddPolygon(std::span<const Vec2> Corners, Color Tint) {
+    assert(Corners.size() >= 3);
+    if (Tint.A <= 0) {
+        return;
+    }
+    FDrawBatch& Batch = GetTriangleBatch();
+    const int First = static_cast<int>(m_List->Vertices.size());
+    for (const Vec2 Corner : Corners) {
+        m_List->Vertices.push_back({Corner, Tint});
+    }
+    for (int Index = 2; Index < static_cast<int>(Corners.size()); ++Index) {
+        m_List->Indices.insert(m_List->Indices.end(), {First, First + Index - 1, First + Index});
+    }
+    Batch.Count = static_cast<int>(m_List->Indices.size()) - Batch.First;
+}
+
+void DrawListBuilder::AddQuad(Vec2 A, Vec2 B, Vec2 C, Vec2 D, Color Tint) {
+    const std::array<Vec2, 4> Corners{A, B, C, D};
+    AddPolygon(Corners, Tint);
+}
+
+void DrawListBuilder::AddRect(const FRect& Rect, Color Tint) {
+    AddQuad(Rect.Min, {Rect.Max.x, Rect.Min.y}, Rect.Max, {Rect.Min.x, Rect.Max.y}, Tint);
+}
+
+void DrawListBuilder::AddEllipse(Vec2 Center, Vec2 Radii, Color Tint) {
+    std::array<Vec2, EllipseSegments> Corners;
+    for (int Index = 0; Index < EllipseSegments; ++Index) {
+        const float Angle = 2 * std::numbers::pi_v<float> * static_cast<float>(Index) / EllipseSegments;
+        Corners[Index] = Center + Radii * Vec2(std::cos(Angle), std::sin(Angle));
+    }
+    AddPolygon(Corners, Tint);
+}
+
+void DrawListBuilder::AddText(std::string_view Content, const FRect& Rect, float FontSize, Color Tint,
+                              ETextAlign Align) {
+    if (Content.empty() || Tint.A <= 0) {
+        return;
+    }
+    std::vector<FDrawText>& Texts = m_List->Texts;
+    if (m_TextCount == Texts.size()) {
+        Texts.emplace_back();
+    }
+    // Assigning into a slot of an earlier frame reuses its string's memory.
+    FDrawText& Slot = Texts[m_TextCount];
+    Slot.Content.assign(Content);
+    Slot.Rect = Rect;
+    Slot.FontSize = FontSize;
+    Slot.Tint = Tint;
+    Slot.Align = Align;
+    m_List->Batches.push_back(
+        {.Kind = FDrawBatch::EKind::Text, .First = static_cast<int>(m_TextCount++), .Count = 1, .Clip = m_Clip});
+}
+
+FDrawBatch& DrawListBuilder::GetTriangleBatch() {
+    std::vector<FDrawBatch>& Batches = m_List->Batches;
+    if (Batches.empty() || Batches.back().Kind != FDrawBatch::EKind::Triangles ||
+        !SameRect(Batches.back().Clip, m_Clip)) {
+        Batches.push_back({.Kind = FDrawBatch::EKind::Triangles,
+                           .First = static_cast<int>(m_List->Indices.size()),
+                           .Count = 0,
+                           .Clip = m_Clip});
+    }
+    return Batches.back();
+}
+
+}  // namespace Engine

@@ -1,0 +1,305 @@
+#include "engine/draw/ShapeDrawer.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/draw/Palette.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+
+#include <glm/common.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/ext/quaternion_common.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace Engine {
+namespace {
+
+constexpr NameId MainColor = "_Color";
+constexpr NameId AddedColor = "_AddColor";
+constexpr NameId Tiling = "Tiling";
+constexpr NameId FirstTile = "Color_1";
+constexpr NameId SecondTile = "Color_2";
+
+// Light comes from above, a little from the left and from the viewer, so that every visible face of a box differs.
+const Vec3 ToLight = glm::normalize(Vec3(-0.45f, -0.3f, -1));
+constexpr float Ambient = 0.5f;
+constexpr float Diffuse = 0.55f;
+constexpr float Near = 0.05f;
+constexpr int ArcSegments = 8;
+constexpr int ShadowSegments = 14;
+constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
+
+// The corners of a box, by bits: 1 for the upper x, 2 for the upper y, 4 for the upper z.
+constexpr int BoxFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+
+Color Shaded(Color Tint, float Light) {
+    return {std::min(Tint.R * Light, 1.f), std::min(Tint.G * Light, 1.f), std::min(Tint.B * Light, 1.f), Tint.A};
+}
+
+Color Lit(Color Tint, const Vec3& Normal) {
+    return Shaded(Tint, Ambient + Diffuse * std::max(glm::dot(Normal, ToLight), 0.f));
+}
+
+Color Mixed(Color From, Color To, float Share) {
+    return {From.R + (To.R - From.R) * Share, From.G + (To.G - From.G) * Share, From.B + (To.B - From.B) * Share,
+            From.A};
+}
+
+// The material's colour with its added colour, or the palette's when it has none.
+Color ColorOf(const Renderer& Shown) {
+    const Material* Look = Shown.GetSharedMaterial().get();
+    if (!Look || !Look->HasColor(MainColor)) {
+        return Palette::Surface;
+    }
+    const Color Base = Look->GetColor(MainColor);
+    const Color Added = Look->GetColor(AddedColor);
+    return {std::min(Base.R + Added.R, 1.f), std::min(Base.G + Added.G, 1.f), std::min(Base.B + Added.B, 1.f), Base.A};
+}
+
+// A repeatable share in [0, 1) for a particle's index.
+float Scatter(int Index, float Salt) {
+    const float Value = std::sin(static_cast<float>(Index) * 12.9898f + Salt) * 43758.5453f;
+    return Value - std::floor(Value);
+}
+
+int ArgMax(const Vec3& Value) {
+    return Value.x >= Value.y && Value.x >= Value.z ? 0 : (Value.y >= Value.z ? 1 : 2);
+}
+
+}  // namespace
+
+void ShapeDrawer::Begin(const FCameraProjection& Projection, DrawListBuilder& Out) {
+    m_Projection = Projection;
+    m_Out = &Out;
+    const Quat ToWorld = glm::conjugate(Projection.ToView);
+    m_Eye = Projection.Eye;
+    m_Forward = ToWorld * Vec3(0, 0, 1);
+}
+
+glm::mat4 ShapeDrawer::GetLocalToWorld(const Transform& Place) {
+    glm::mat4 ToWorld(1);
+    for (const Transform* Each = &Place; Each; Each = Each->GetParent()) {
+        const glm::mat4 Turn = glm::mat4_cast(Each->GetLocalRotation());
+        ToWorld =
+            glm::scale(glm::translate(glm::mat4(1), Each->GetLocalPosition()) * Turn, Each->GetLocalScale()) * ToWorld;
+    }
+    return ToWorld;
+}
+
+void ShapeDrawer::DrawShape(const Renderer& Shown, const glm::mat4& ToWorld) {
+    switch (Shown.Shape.Kind) {
+        case EShapeKind::Tiles:
+            return DrawTiles(Shown, ToWorld);
+        case EShapeKind::Box:
+            return DrawBox(Shown.Shape, ToWorld, ColorOf(Shown));
+        case EShapeKind::Capsule:
+            return DrawCapsule(Shown.Shape, ToWorld, ColorOf(Shown));
+        case EShapeKind::Sphere:
+            return DrawSphere(Shown.Shape, ToWorld, ColorOf(Shown));
+        case EShapeKind::None:
+            return;
+    }
+}
+
+float ShapeDrawer::GetPixelsPerUnit(float Depth) const {
+    return m_Projection.ScreenSize.y / (2 * m_Projection.GetHalfExtents(Depth).y);
+}
+
+bool ShapeDrawer::Project(const Vec3& World, Vec2& Screen) const {
+    const Vec3 View = m_Projection.WorldToView(World);
+    if (View.z < Near) {
+        return false;
+    }
+    Screen = Vec2(m_Projection.ViewToScreen(View));
+    return true;
+}
+
+void ShapeDrawer::DrawTiles(const Renderer& Floor, const glm::mat4& ToWorld) {
+    const Material* Look = Floor.GetSharedMaterial().get();
+    const Vec2 Counts = glm::max(Look && Look->GetVector(Tiling).x > 0 ? Vec2(Look->GetVector(Tiling)) : Vec2(1), 1.f);
+    const bool bColored = Look && Look->HasColor(FirstTile);
+    const Color Tones[2] = {bColored ? Look->GetColor(FirstTile) : Palette::FloorLight,
+                            bColored ? Look->GetColor(SecondTile) : Palette::FloorDark};
+    const FShape& Shape = Floor.Shape;
+    const auto Corner = [&](float U, float V) {
+        return Vec3(ToWorld * Vec4(Shape.Center + Vec3((U - 0.5f) * Shape.Size.x, 0, (V - 0.5f) * Shape.Size.z), 1));
+    };
+    const int Columns = static_cast<int>(std::ceil(Counts.x));
+    const int Rows = static_cast<int>(std::ceil(Counts.y));
+    for (int Column = 0; Column < Columns; ++Column) {
+        const float U0 = Column / Counts.x;
+        const float U1 = std::min((Column + 1) / Counts.x, 1.f);
+        for (int Row = 0; Row < Rows; ++Row) {
+            const float V0 = Row / Counts.y;
+            const float V1 = std::min((Row + 1) / Counts.y, 1.f);
+            const Vec3 Cell[4] = {Corner(U0, V0), Corner(U1, V0), Corner(U1, V1), Corner(U0, V1)};
+            DrawWorldQuad(Cell, Tones[(Column + Row) % 2]);
+        }
+    }
+}
+
+void ShapeDrawer::DrawWorldQuad(const Vec3 (&Corners)[4], Color Tint) {
+    // Cut at the near plane, each edge adds at most one corner.
+    std::array<Vec2, 8> Screen;
+    int Count = 0;
+    for (int Index = 0; Index < 4; ++Index) {
+        const Vec3 From = m_Projection.WorldToView(Corners[Index]);
+        const Vec3 To = m_Projection.WorldToView(Corners[(Index + 1) % 4]);
+        if (From.z >= Near) {
+            Screen[Count++] = Vec2(m_Projection.ViewToScreen(From));
+        }
+        if ((From.z >= Near) != (To.z >= Near)) {
+            const float Share = (Near - From.z) / (To.z - From.z);
+            Screen[Count++] = Vec2(m_Projection.ViewToScreen(From + (To - From) * Share));
+        }
+    }
+    if (Count < 3) {
+        return;
+    }
+    FRect Bounds{Screen[0], Screen[0]};
+    for (int Index = 1; Index < Count; ++Index) {
+        Bounds = {glm::min(Bounds.Min, Screen[Index]), glm::max(Bounds.Max, Screen[Index])};
+    }
+    const FRect& View = m_Out->GetScreen();
+    if (Bounds.Max.x < View.Min.x || Bounds.Min.x > View.Max.x || Bounds.Max.y < View.Min.y ||
+        Bounds.Min.y > View.Max.y) {
+        return;
+    }
+    m_Out->AddPolygon(std::span(Screen.data(), Count), Tint);
+}
+
+void ShapeDrawer::DrawBox(const FShape& Shape, const glm::mat4& ToWorld, Color Tint) {
+    Vec3 Corners[8];
+    Vec2 Screen[8];
+    for (int Index = 0; Index < 8; ++Index) {
+        const Vec3 Sign((Index & 1) ? 0.5f : -0.5f, (Index & 2) ? 0.5f : -0.5f, (Index & 4) ? 0.5f : -0.5f);
+        Corners[Index] = Vec3(ToWorld * Vec4(Shape.Center + Sign * Shape.Size, 1));
+        if (!Project(Corners[Index], Screen[Index])) {
+            return;
+        }
+    }
+    const Vec3 Middle = (Corners[0] + Corners[7]) * 0.5f;
+    for (const auto& Ring : BoxFaces) {
+        const Vec3 FaceMiddle = (Corners[Ring[0]] + Corners[Ring[2]]) * 0.5f;
+        const Vec3 Normal = Normalized(FaceMiddle - Middle);
+        const Vec3 Toward = m_Projection.bOrthographic ? m_Forward : FaceMiddle - m_Eye;
+        if (glm::dot(Normal, Toward) >= 0) {
+            continue;
+        }
+        m_Out->AddQuad(Screen[Ring[0]], Screen[Ring[1]], Screen[Ring[2]], Screen[Ring[3]], Lit(Tint, Normal));
+    }
+}
+
+// A stadium between the projected ends of the axis, with the head's cap and face over it.
+void ShapeDrawer::DrawCapsule(const FShape& Shape, const glm::mat4& ToWorld, Color Tint) {
+    const glm::mat3 Axes(ToWorld);
+    const Vec3 Halves[3] = {Axes[0] * Shape.Size.x * 0.5f, Axes[1] * Shape.Size.y * 0.5f,
+                            Axes[2] * Shape.Size.z * 0.5f};
+    const Vec3 Lengths(glm::length(Halves[0]), glm::length(Halves[1]), glm::length(Halves[2]));
+    const int Axis = ArgMax(Lengths);
+    const float Radius = std::max(Lengths[(Axis + 1) % 3], Lengths[(Axis + 2) % 3]);
+    const Vec3 Center(ToWorld * Vec4(Shape.Center, 1));
+    Vec3 Direction = Normalized(Halves[Axis]);
+    if (glm::dot(Direction, Up) < 0) {
+        Direction = -Direction;
+    }
+    const float Reach = std::max(Lengths[Axis] - Radius, 0.f);
+    const Vec3 Foot = Center - Direction * Reach;
+    const Vec3 Head = Center + Direction * Reach;
+    Vec2 From;
+    Vec2 To;
+    if (Radius <= 0 || !Project(Foot, From) || !Project(Head, To)) {
+        return;
+    }
+    DrawShadow(Foot - Direction * Radius, Radius);
+    const float FootRadius = Radius * GetPixelsPerUnit(m_Projection.WorldToView(Foot).z);
+    const float HeadRadius = Radius * GetPixelsPerUnit(m_Projection.WorldToView(Head).z);
+    const Vec2 Span = To - From;
+    const float Length = std::sqrt(SqrLength(Span));
+    const Vec2 Forth = Length > 1e-3f ? Span / Length : Vec2(0, 1);
+    const Vec2 Side(-Forth.y, Forth.x);
+    std::array<Vec2, 2 * (ArcSegments + 1)> Outline;
+    for (int Step = 0; Step <= ArcSegments; ++Step) {
+        const float Angle = std::numbers::pi_v<float> * (static_cast<float>(Step) / ArcSegments - 0.5f);
+        const Vec2 Round = Forth * std::cos(Angle) + Side * std::sin(Angle);
+        Outline[Step] = To + HeadRadius * Round;
+        Outline[ArcSegments + 1 + Step] = From - FootRadius * Round;
+    }
+    m_Out->AddPolygon(Outline, Shaded(Tint, Ambient + Diffuse * 0.4f));
+    m_Out->AddEllipse(To, Vec2(HeadRadius * 0.86f), Lit(Tint, Up));
+    if (!IsNearlyZero(Shape.Front)) {
+        DrawFace(Normalized(Axes * Shape.Front), Head, Radius);
+    }
+}
+
+void ShapeDrawer::DrawFace(const Vec3& Front, const Vec3& Head, float Radius) {
+    const Vec3 Side = Normalized(glm::cross(Front, Up));
+    for (const float Offset : {-0.38f, 0.38f}) {
+        const Vec3 Eye = Head + (Front * 0.62f + Side * Offset + Up * 0.55f) * Radius;
+        Vec2 Screen;
+        if (Project(Eye, Screen)) {
+            const float Pixels = Radius * GetPixelsPerUnit(m_Projection.WorldToView(Eye).z);
+            m_Out->AddEllipse(Screen, Vec2(Pixels * 0.24f), Palette::Eye);
+            m_Out->AddEllipse(Screen + Vec2(Pixels * 0.04f), Vec2(Pixels * 0.12f), Palette::Pupil);
+        }
+    }
+}
+
+void ShapeDrawer::DrawSphere(const FShape& Shape, const glm::mat4& ToWorld, Color Tint) {
+    const float Radius = glm::length(glm::mat3(ToWorld) * Vec3(Shape.Size.x * 0.5f, 0, 0));
+    const Vec3 Center(ToWorld * Vec4(Shape.Center, 1));
+    Vec2 Screen;
+    if (Radius <= 0 || !Project(Center, Screen)) {
+        return;
+    }
+    DrawShadow(Center - Up * Radius, Radius);
+    const float Pixels = Radius * GetPixelsPerUnit(m_Projection.WorldToView(Center).z);
+    m_Out->AddEllipse(Screen, Vec2(Pixels), Shaded(Tint, Ambient + Diffuse * 0.5f));
+    m_Out->AddEllipse(Screen + Vec2(-0.25f, 0.25f) * Pixels, Vec2(Pixels * 0.55f), Lit(Tint, Up));
+    m_Out->AddEllipse(Screen + Vec2(-0.35f, 0.35f) * Pixels, Vec2(Pixels * 0.18f), Mixed(Tint, White, 0.7f));
+}
+
+void ShapeDrawer::DrawShadow(const Vec3& Ground, float Radius) {
+    std::array<Vec2, ShadowSegments> Outline;
+    for (int Step = 0; Step < ShadowSegments; ++Step) {
+        const float Angle = TwoPi * static_cast<float>(Step) / ShadowSegments;
+        if (!Project(Ground + Vec3(std::cos(Angle), std::sin(Angle), 0) * Radius * 1.1f, Outline[Step])) {
+            return;
+        }
+    }
+    m_Out->AddPolygon(Outline, Palette::GroundShadow);
+}
+
+// Specks fly out from the effect's place in a fan and fall back, fading; looping effects keep them staggered.
+void ShapeDrawer::DrawParticles(const ParticleSystem& Effect) {
+    const Transform& Place = Effect.GetTransform();
+    const float Duration = std::max(Effect.Duration, 0.01f);
+    const float Played = Effect.GetPlaybackTime() / Duration;
+    const float Scale = std::max(Place.GetScale().x, 0.f);
+    const int Count = std::max(Effect.MaxParticles, 0);
+    for (int Index = 0; Index < Count; ++Index) {
+        const float Spread = static_cast<float>(Index) / static_cast<float>(Count);
+        float Age = Effect.bLoop ? Played + Spread : Played;
+        Age = Effect.bLoop ? Age - std::floor(Age) : std::min(Age, 1.f);
+        const float Angle = TwoPi * (Spread + 0.3f * Scatter(Index, 1));
+        const float Reach = Effect.StartSpeed * Duration * Age * (0.5f + 0.5f * Scatter(Index, 2)) * Scale;
+        const float Rise = std::sin(std::numbers::pi_v<float> * Age) * Effect.StartSpeed * 0.3f * Scale;
+        const Vec3 Where = Place.GetPosition() + Vec3(std::cos(Angle), std::sin(Angle), 0) * Reach + Up * Rise;
+        Vec2 Screen;
+        if (!Project(Where, Screen)) {
+            continue;
+        }
+        const float Half =
+            0.5f * Effect.StartSize * Scale * (1 - 0.5f * Age) * GetPixelsPerUnit(m_Projection.WorldToView(Where).z);
+        const Color Tint = Effect.StartColor.WithAlpha(Effect.StartColor.A * (1 - Age));
+        m_Out->AddRect({Screen - Half, Screen + Half}, Tint);
+    }
+}
+
+}  // namespace Engine

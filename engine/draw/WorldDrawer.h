@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/draw/CanvasDrawer.h"
+#include "engine/draw/ShapeDrawer.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Object;
+class ParticleSystem;
+class Renderer;
+
+// Draws what the camera sees of the world: floors first, then shapes and particles from the farthest to the nearest
+// by their footing, then the labels that float in the world (interface rectangles outside any canvas) over them.
+class WorldDrawer {
+public:
+    void Draw(const Camera& Eye, DrawListBuilder& Out);
+
+private:
+    struct FItem {
+        float Depth = 0;
+        const Renderer* Shape = nullptr;
+        const ParticleSystem* Effect = nullptr;
+        glm::mat4 ToWorld{1};
+    };
+    struct FLabel {
+        float Depth = 0;
+        const Object* Root = nullptr;
+    };
+
+    void DrawFloatingLabel(const Object& Root, float Depth, DrawListBuilder& Out);
+    void Collect(const Object& Each);
+    void CollectShape(const Renderer& Shown);
+    void CollectEffect(const ParticleSystem& Effect);
+    // False for what lies off screen or behind the camera; Radius is in world units.
+    bool IsInView(const Vec3& World, float Radius, float& Depth) const;
+    static bool IsFloatingLabel(const Object& Each);
+
+    FCameraProjection m_Projection;
+    ShapeDrawer m_Shapes;
+    CanvasDrawer m_Labels;
+    std::vector<FItem> m_Items;
+    std::vector<FLabel> m_FloatingLabels;
+};
+
+}  // namespace Engine

@@ -1,0 +1,162 @@
+#include "engine/draw/CanvasDrawer.h"
+
+#include "engine/core/Application.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/draw/DrawFixture.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+
+struct CanvasDrawerTest : UiFixture, DrawReader {
+    Object& Root = AddCanvas();
+
+    static Image& Paint(Object& Plate, Color Tint) {
+        Image& Shown = *Plate.GetComponent<Image>();
+        Shown.Color = Tint;
+        return Shown;
+    }
+    static FRect ScreenRectOf(const Object& Each) { return Each.GetComponent<RectTransform>()->GetScreenRect(); }
+};
+
+void ExpectNear(const FRect& Actual, const FRect& Expected) {
+    EXPECT_NEAR(Actual.Min.x, Expected.Min.x, 1e-3f);
+    EXPECT_NEAR(Actual.Min.y, Expected.Min.y, 1e-3f);
+    EXPECT_NEAR(Actual.Max.x, Expected.Max.x, 1e-3f);
+    EXPECT_NEAR(Actual.Max.y, Expected.Max.y, 1e-3f);
+}
+
+TEST_F(CanvasDrawerTest, AnImageCoversItsScreenRectByItsFillAmount) {
+    Object& Plate = AddPlate(Root, "Plate", {100, -50}, {300, 80});
+    const FRect Rect = ScreenRectOf(Plate);
+    for (const float Fill : {1.f, 0.5f, 0.25f}) {
+        SCOPED_TRACE(Fill);
+        Paint(Plate, Red).SetFillAmount(Fill);
+        DrawFrame();
+        ExpectNear(*BoundsOf(Red), {Rect.Min, {Rect.Min.x + Rect.GetSize().x * Fill, Rect.Max.y}});
+        EXPECT_EQ(VerticesOf(Red).size(), 4U);
+    }
+    Paint(Plate, Red).SetFillAmount(0);
+    DrawFrame();
+    EXPECT_FALSE(BoundsOf(Red));
+}
+
+TEST_F(CanvasDrawerTest, ATurnedPlateIsDrawnTurned) {
+    Object& Plate = AddPlate(Root, "Plate", Vec2(0), {400, 100});
+    Paint(Plate, Red);
+    Plate.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    DrawFrame();
+    const FRect Drawn = *BoundsOf(Red);
+    EXPECT_NEAR(Drawn.GetSize().x, 100, 1e-2f);
+    EXPECT_NEAR(Drawn.GetSize().y, 400, 1e-2f);
+}
+
+TEST_F(CanvasDrawerTest, CanvasGroupsFadeWhatLiesUnderThem) {
+    Object& Group = AddPlate(Root, "Group");
+    Paint(Group, Blue);
+    Paint(AddPlate(Group, "Child"), Red.WithAlpha(0.8f));
+    auto& Fader = Group.AddComponent<CanvasGroup>();
+
+    Fader.Alpha = 0.5f;
+    DrawFrame();
+    EXPECT_EQ(VerticesOf(Red.WithAlpha(0.4f)).size(), 4U);
+    EXPECT_EQ(VerticesOf(Blue.WithAlpha(0.5f)).size(), 4U);
+
+    Fader.Alpha = 0;
+    DrawFrame();
+    EXPECT_TRUE(List.Vertices.empty());
+}
+
+TEST_F(CanvasDrawerTest, HiddenGraphicsAndObjectsDrawNothing) {
+    Object& Parent = AddPlate(Root, "Parent");
+    Image& Shown = Paint(Parent, Blue);
+    Object& Child = AddPlate(Parent, "Child");
+    Paint(Child, Red);
+
+    Shown.bEnabled = false;
+    DrawFrame();
+    EXPECT_FALSE(BoundsOf(Blue));
+    EXPECT_TRUE(BoundsOf(Red));
+
+    Parent.SetActive(false);
+    DrawFrame();
+    EXPECT_TRUE(List.Vertices.empty());
+}
+
+TEST_F(CanvasDrawerTest, AScrollViewClipsItsContentToItsWindow) {
+    Object& Window = AddPlate(Root, "Window", Vec2(0), {400, 200});
+    auto& Scroll = Window.AddComponent<ScrollRect>();
+    Object& Content = AddPlate(Window, "Content", Vec2(0), {1200, 200});
+    Scroll.Content = Content.GetComponent<RectTransform>();
+    Paint(Content, Red);
+    Paint(AddPlate(Root, "Outside", {0, 500}), Blue);
+    DrawFrame();
+
+    ExpectNear(BatchOf(VerticesOf(Red).front())->Clip, ScreenRectOf(Window));
+    ExpectNear(BatchOf(VerticesOf(Blue).front())->Clip, {.Max = Application::GetScreenSize()});
+    ASSERT_TRUE(BoundsOf(Red));
+    EXPECT_GT(BoundsOf(Red)->GetSize().x, 400);
+}
+
+TEST_F(CanvasDrawerTest, CanvasesAreDrawnInTheOrderThatTheyAreTouched) {
+    Object& Low = AddCanvas(-1);
+    Object& High = AddCanvas(2);
+    Object& Later = AddCanvas();
+    for (auto [Canvas, Tint] : {std::pair{&Root, Red}, {&Low, Blue}, {&High, White}, {&Later, Black}}) {
+        Paint(AddPlate(*Canvas, "Plate"), Tint);
+    }
+    DrawFrame();
+    const auto FirstOf = [this](Color Tint) { return VerticesOf(Tint).front(); };
+    EXPECT_LT(FirstOf(Blue), FirstOf(Red));
+    EXPECT_LT(FirstOf(Red), FirstOf(Black));
+    EXPECT_LT(FirstOf(Black), FirstOf(White));
+    EXPECT_EQ(EventSystem::Get().HitTest(ScreenCenter), &High.GetTransform().GetChild(0).GetObject());
+}
+
+TEST_F(CanvasDrawerTest, TextsKeepTheirContentSizeColourAndAlignment) {
+    *Application::ScreenWidth = 540;
+    *Application::ScreenHeight = 960;
+    Object& Scaled = AddCanvas();
+    Object& Holder = AddPlate(Scaled, "Label", {0, 200}, {600, 120});
+    Holder.GetComponent<Image>()->bEnabled = false;
+    auto& Label = Holder.AddComponent<Text>();
+    Label.SetText("Привет, 42");
+    Label.FontSize = 40;
+    Label.Color = Red;
+    Label.Alignment = ETextAlign::UpperLeft;
+    DrawFrame();
+
+    const FDrawText* Drawn = FindText("Привет, 42");
+    ASSERT_TRUE(Drawn);
+    ExpectNear(Drawn->Rect, ScreenRectOf(Holder));
+    EXPECT_FLOAT_EQ(Drawn->FontSize, 20);
+    EXPECT_EQ(Drawn->Tint, Red);
+    EXPECT_EQ(Drawn->Align, ETextAlign::UpperLeft);
+
+    Label.FontSize = 0;
+    DrawFrame();
+    EXPECT_GT(FindText("Привет, 42")->FontSize, 10);
+    EXPECT_LE(FindText("Привет, 42")->FontSize, ScreenRectOf(Holder).GetSize().y);
+}
+
+TEST_F(CanvasDrawerTest, ASliderShowsItsValueOverItsPlate) {
+    Object& Bar = AddPlate(Root, "Bar", Vec2(0), {400, 40});
+    auto& Value = Bar.AddComponent<Slider>();
+    Value.SetValue(0.5f);
+    DrawFrame();
+    const std::vector<int> Plate = VerticesOf(White);
+    ASSERT_EQ(Plate.size(), 4U);
+    ASSERT_EQ(List.Vertices.size(), 8U);
+    const float FillWidth = List.Vertices[5].Position.x - List.Vertices[4].Position.x;
+    EXPECT_NEAR(FillWidth, (400 - 2 * 6) * 0.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Engine

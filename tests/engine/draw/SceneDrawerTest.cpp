@@ -1,0 +1,87 @@
+#include "engine/draw/SceneDrawer.h"
+
+#include "content/ui/UiKit.h"
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "match/hero/Hero.h"
+#include "match/hero/HeroUI.h"
+#include "tests/engine/draw/DrawFixture.h"
+#include "tests/support/GameFixture.h"
+#include "ui/screens/combat/UICombat.h"
+#include "ui/screens/lobby/UILobby.h"
+
+#include <algorithm>
+
+// The address sanitizer's; null in a build without it.
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*OnAllocate)(const void*, std::size_t),
+                                                                       void (*OnFree)(const void*));
+
+namespace Gorvane {
+namespace {
+
+using namespace Engine;
+
+struct SceneDrawerTest : GameFixture, DrawReader {
+    static bool Inside(const FRect& Inner, const FRect& Outer) {
+        constexpr float Slack = 1e-2f;
+        return Inner.Min.x >= Outer.Min.x - Slack && Inner.Min.y >= Outer.Min.y - Slack &&
+               Inner.Max.x <= Outer.Max.x + Slack && Inner.Max.y <= Outer.Max.y + Slack;
+    }
+};
+
+TEST_F(SceneDrawerTest, TheLobbysPlayButtonShowsInItsColourWithItsCaption) {
+    Boot();
+    DrawFrame();
+    const Button& Play = *Lobby().PlayButton;
+    const FRect Rect = Play.GetComponent<RectTransform>()->GetScreenRect();
+    const std::optional<FRect> Plate = BoundsOf(Content::UiKit::Palette::Confirm);
+    ASSERT_TRUE(Plate);
+    EXPECT_TRUE(Inside(Rect, *Plate));
+
+    const Text& Caption = *Play.GetObject().GetTransform().FindChild("Caption")->GetComponent<Text>();
+    const FDrawText* Drawn = FindText(Caption.GetText());
+    ASSERT_TRUE(Drawn);
+    EXPECT_TRUE(Inside(Drawn->Rect, Rect));
+    EXPECT_EQ(List.ScreenSize, Application::GetScreenSize());
+}
+
+TEST_F(SceneDrawerTest, AMatchShowsThePlayerWithItsLabelUnderTheHud) {
+    Boot();
+    StartMatch();
+    Advance(1);
+    DrawFrame();
+    const Hero& Player = GameFixture::Player();
+    const Vec2 Place(Camera::Main()->WorldToScreenPoint(Player.GetTransform().GetPosition()));
+    const auto Covers = [&](const FDrawVertex& Each) { return glm::distance(Each.Position, Place) < 60; };
+    EXPECT_TRUE(std::ranges::any_of(List.Vertices, Covers));
+
+    const FDrawText* Name = FindText(Player.HeroUI->NameText->GetText());
+    const FDrawText* Clock = FindText(Hud().TimerText->GetText());
+    ASSERT_TRUE(Name && Clock);
+    EXPECT_LT(Name - List.Texts.data(), Clock - List.Texts.data());
+    EXPECT_GT(Name->Rect.GetCenter().y, Place.y);
+}
+
+TEST_F(SceneDrawerTest, ADrawnFrameAllocatesNothingOnceWarm) {
+    if (!__sanitizer_install_malloc_and_free_hooks) {
+        GTEST_SKIP() << "Allocations are counted by the address sanitizer.";
+    }
+    static thread_local int Allocations = 0;
+    __sanitizer_install_malloc_and_free_hooks([](const void*, std::size_t) { ++Allocations; }, [](const void*) {});
+    Boot();
+    StartMatch();
+    for (int Frame = 0; Frame < 60; ++Frame) {
+        Step();
+        DrawFrame();
+    }
+    for (int Frame = 0; Frame < 30; ++Frame) {
+        Step();
+        Allocations = 0;
+        DrawFrame();
+        EXPECT_EQ(Allocations, 0) << Frame;
+    }
+}
+
+}  // namespace
+}  // namespace Gorvane

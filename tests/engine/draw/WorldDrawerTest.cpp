@@ -1,0 +1,187 @@
+#include "engine/draw/WorldDrawer.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/draw/Palette.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/draw/DrawFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr NameId MainColor = "_Color";
+
+struct WorldDrawerTest : testing::Test, Harness, DrawReader {
+    Camera& Eye = AddCamera();
+
+    // Straight above the origin, looking down at the x/y plane.
+    static Camera& AddCamera() {
+        Object& Holder = Object::Create("Camera");
+        Holder.SetTag(Camera::MainTag);
+        Holder.GetTransform().SetPosition({0, 0, -20});
+        return Holder.AddComponent<Camera>();
+    }
+
+    // A box standing on the ground, of a unit footprint and that height.
+    static MeshRenderer& AddBox(Vec3 Position, Color Tint, float Height = 1) {
+        Object& Holder = Object::Create("Box");
+        Holder.GetTransform().SetPosition(Position);
+        auto& Shown = Holder.AddComponent<MeshRenderer>(Material::Create("Paint"));
+        Shown.GetSharedMaterial()->SetColor(MainColor, Tint);
+        Shown.Shape = {.Kind = EShapeKind::Box, .Center = {0, 0, -Height / 2}, .Size = {1, 1, Height}};
+        return Shown;
+    }
+
+    // From behind and above, as the combat camera looks.
+    void Tilt() {
+        Eye.GetTransform().SetPosition({0, -15, -45});
+        Eye.GetTransform().SetRotation(LookRotation({0, 15, 45}, {0, 1, 0}));
+    }
+
+    // The vertices drawn in a shade of Tint: its hue at any brightness, its alpha.
+    std::vector<int> ShadesOf(Color Tint) const {
+        std::vector<int> Found;
+        for (int Index = 0; Index < static_cast<int>(List.Vertices.size()); ++Index) {
+            const Color& Drawn = List.Vertices[Index].Tint;
+            const float Light = (Drawn.R + Drawn.G + Drawn.B) / (Tint.R + Tint.G + Tint.B);
+            if (Light > 0 && std::abs(Drawn.R - Tint.R * Light) < 1e-4f && std::abs(Drawn.G - Tint.G * Light) < 1e-4f &&
+                std::abs(Drawn.B - Tint.B * Light) < 1e-4f && Drawn.A == Tint.A) {
+                Found.push_back(Index);
+            }
+        }
+        return Found;
+    }
+};
+
+TEST_F(WorldDrawerTest, SeenFromAboveABoxShowsItsTopWhereTheCameraProjectsIt) {
+    AddBox({0, 0, 0}, Red, 2);
+    DrawFrame();
+    ASSERT_EQ(List.Vertices.size(), 4U);
+    for (const FDrawVertex& Corner : List.Vertices) {
+        float Nearest = 1e9f;
+        for (const Vec2 Side : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f), Vec2(-0.5f, 0.5f)}) {
+            const Vec2 Expected(Eye.WorldToScreenPoint({Side, -2}));
+            Nearest = std::min(Nearest, glm::distance(Corner.Position, Expected));
+        }
+        EXPECT_LT(Nearest, 1e-2f);
+    }
+    EXPECT_GT(List.Vertices[0].Tint.R, 0.9f);
+}
+
+TEST_F(WorldDrawerTest, ATiltedCameraSeesTheFrontAndTheTopLitApart) {
+    Tilt();
+    AddBox({0, 0, 0}, Red);
+    DrawFrame();
+    const std::vector<int> Drawn = ShadesOf(Red);
+    ASSERT_EQ(Drawn.size(), List.Vertices.size());
+    std::vector<float> Lights;
+    for (int Face = 0; Face < static_cast<int>(Drawn.size()) / 4; ++Face) {
+        Lights.push_back(List.Vertices[Face * 4].Tint.R);
+    }
+    ASSERT_GE(Lights.size(), 2U);
+    EXPECT_NE(Lights[0], Lights[1]);
+}
+
+TEST_F(WorldDrawerTest, TheNearerShapeIsDrawnOverTheFarther) {
+    Tilt();
+    constexpr Color Blue{0, 0, 1, 1};
+    AddBox({0, -1, 0}, Red);
+    AddBox({0, 3, 0}, Blue, 6);
+    DrawFrame();
+    ASSERT_FALSE(ShadesOf(Red).empty());
+    ASSERT_FALSE(ShadesOf(Blue).empty());
+    EXPECT_LT(ShadesOf(Blue).back(), ShadesOf(Red).front());
+}
+
+TEST_F(WorldDrawerTest, WhatTheCameraCannotSeeIsLeftOut) {
+    AddBox({500, 0, 0}, Red);
+    AddBox({0, 0, -30}, Red);
+    MeshRenderer& Off = AddBox({0, 0, 0}, Red);
+    Off.bEnabled = false;
+    AddBox({1, 0, 0}, Red).GetObject().SetActive(false);
+    DrawFrame();
+    EXPECT_TRUE(List.Vertices.empty());
+}
+
+TEST_F(WorldDrawerTest, ASeeThroughMaterialIsTranslucentAndABlankOneTakesThePalette) {
+    AddBox({0, 0, 0}, Red.WithAlpha(0.3f));
+    MeshRenderer& Blank = AddBox({4, 0, 0}, Red);
+    Blank.SetMaterial(Material::Create("Blank"));
+    DrawFrame();
+    EXPECT_FALSE(ShadesOf(Red.WithAlpha(0.3f)).empty());
+    EXPECT_FALSE(ShadesOf(Palette::Surface).empty());
+    EXPECT_EQ(ShadesOf(Red.WithAlpha(0.3f)).size() + ShadesOf(Palette::Surface).size(), List.Vertices.size());
+}
+
+TEST_F(WorldDrawerTest, AFloorIsChequeredByItsTiling) {
+    Object& Holder = Object::Create("Floor");
+    Holder.GetTransform().SetLocalEulerAngles({-90, 0, 0});
+    auto& Floor = Holder.AddComponent<MeshRenderer>(Material::Create("Floor"));
+    Floor.Shape = {.Kind = EShapeKind::Tiles, .Size = {10, 0, 10}};
+    Floor.GetSharedMaterial()->SetVector("Tiling", {2, 3, 0, 0});
+    Floor.GetSharedMaterial()->SetColor("Color_1", Red);
+    Floor.GetSharedMaterial()->SetColor("Color_2", White);
+    AddBox({0, 0, 0}, Red.WithAlpha(0.5f));
+    DrawFrame();
+    EXPECT_EQ(VerticesOf(Red).size(), 3U * 4);
+    EXPECT_EQ(VerticesOf(White).size(), 3U * 4);
+    EXPECT_LT(VerticesOf(White).back(), ShadesOf(Red.WithAlpha(0.5f)).front());
+}
+
+TEST_F(WorldDrawerTest, AnUprightBodyShowsItsFaceAndShadow) {
+    Object& Holder = Object::Create("Hero");
+    auto& Body = Holder.AddComponent<SkinnedMeshRenderer>(Material::Create("Skin"));
+    Body.GetSharedMaterial()->SetColor(MainColor, Red);
+    Body.Shape = {.Kind = EShapeKind::Capsule, .Center = {0, 0, -0.75f}, .Size = {0.8f, 0.8f, 1.5f}};
+    DrawFrame();
+    EXPECT_TRUE(BoundsOf(Palette::GroundShadow));
+    EXPECT_FALSE(ShadesOf(Red).empty());
+    EXPECT_FALSE(BoundsOf(Palette::Eye));
+    const std::size_t Faceless = List.Vertices.size();
+
+    Body.Shape.Front = {0, 1, 0};
+    DrawFrame();
+    ASSERT_TRUE(BoundsOf(Palette::Eye));
+    EXPECT_GT(List.Vertices.size(), Faceless);
+    // Turned towards +y, the eyes lie above the middle of the body on screen.
+    EXPECT_GT(BoundsOf(Palette::Eye)->Min.y, Eye.WorldToScreenPoint(Vec3(0)).y);
+}
+
+TEST_F(WorldDrawerTest, ParticlesShowWhileTheyPlay) {
+    Object& Holder = Object::Create("Sparks");
+    auto& Effect = Holder.AddComponent<ParticleSystem>();
+    Effect.StartColor = Red;
+    Effect.MaxParticles = 5;
+    DrawFrame();
+    EXPECT_EQ(List.Vertices.size(), 5U * 4);
+    Advance(1.5);
+    DrawFrame();
+    EXPECT_TRUE(List.Vertices.empty());
+}
+
+TEST_F(WorldDrawerTest, ALabelOutsideACanvasStaysUprightOverItsPlace) {
+    Tilt();
+    Object& Holder = Object::Create("Holder");
+    Holder.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    Object& Plate = Object::Create("Plate", &Holder.GetTransform());
+    RectTransform::Of(Plate).SetSizeDelta({300, 60});
+    Plate.GetTransform().SetLocalScale(Vec3(0.01f));
+    Plate.GetTransform().SetPosition({2, 1, -1});
+    Plate.AddComponent<Text>().SetText("Falcon98");
+    DrawFrame();
+    const FDrawText* Label = FindText("Falcon98");
+    ASSERT_TRUE(Label);
+    EXPECT_GT(Label->Rect.GetSize().x, 4 * Label->Rect.GetSize().y);
+    const Vec2 Anchor(Eye.WorldToScreenPoint({2, 1, -1}));
+    EXPECT_NEAR(Label->Rect.GetCenter().x, Anchor.x, 1e-2f);
+    EXPECT_NEAR(Label->Rect.GetCenter().y, Anchor.y, 1e-2f);
+}
+
+}  // namespace
+}  // namespace Engine
