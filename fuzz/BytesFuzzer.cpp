@@ -41,10 +41,12 @@ void DecodeDates(const std::string& Text) {
 
 // As the enciphered form, and as the older plain one.
 void DecodeStoredRecords(const std::string& Text) {
-    for (const char* Name : {"Record_cr", "Record"}) {
+    for (const std::string Name : {"Record_cr", "Record"}) {
+        Prefs::DeleteKey(Name + "_bak");
         Prefs::SetString(Name, Text);
         const std::optional<FUser> Profile = Persistence::FindEncrypted<FUser>("Record");
-        Require(Prefs::GetString(Name) == Text, "reading to leave a record in place");
+        const bool bMoved = !Prefs::HasKey(Name) && Prefs::GetString(Name + "_bak") == Text;
+        Require(Prefs::GetString(Name) == Text || bMoved, "reading to keep a record in place or under its backup");
         if (Profile) {
             Persistence::SaveEncrypted("Record", *Profile);
             Require(Persistence::FindEncrypted<FUser>("Record") == Profile, "a record to round-trip");

@@ -192,6 +192,17 @@ TEST_F(StoredPrefs, ARowWhoseValueDoesNotFitItsKindIsKeptUnderABackup) {
     }
 }
 
+TEST_F(StoredPrefs, AStoreOfTheGamesShapeIsUsedWhateverElseTheFileHolds) {
+    ExecuteSql(
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+        "kind TEXT NOT NULL CHECK(kind IN ('int','float','string')), value NOT NULL);"
+        "INSERT INTO prefs VALUES('Kept', 'int', 5); CREATE TABLE Notes(Text)");
+    Harness Game(OnDisk);
+    EXPECT_EQ(Prefs::GetInt("Kept"), 5);
+    EXPECT_FALSE(std::filesystem::exists(Folder.GetPath() + "/prefs.db.corrupt-1"));
+    EXPECT_THAT(Game.GetErrors(), testing::IsEmpty());
+}
+
 TEST_F(StoredPrefs, AStoreOfAnotherShapeIsKeptAsideAndAFreshOneIsMade) {
     const std::string Table =
         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
