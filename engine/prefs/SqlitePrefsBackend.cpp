@@ -31,6 +31,7 @@ constexpr const char* SchemaSql = "SELECT type, sql FROM sqlite_schema WHERE tbl
 // In WAL mode a normal commit is in the operating system's hands before it returns.
 constexpr const char* JournalSql = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
 
+// The kind column of each of PrefValue's alternatives, in their order.
 constexpr const char* Kinds[] = {"int", "float", "string"};
 
 // A busy, full or forbidden file may be perfectly good, so only these count as damage.
@@ -163,14 +164,21 @@ int SqlitePrefsBackend::Connect(const fs::path& File, PrefTable& Values, PrefKey
     sqlite3* Database = nullptr;
     int Code = sqlite3_open_v2(File.c_str(), &Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     m_Database.reset(Database);
-    bool bExists = false;
     if (Code == SQLITE_OK) {
-        sqlite3_extended_result_codes(Database, 1);
+        Code = sqlite3_extended_result_codes(Database, 1);
+    }
+    if (Code == SQLITE_OK) {
         Code = sqlite3_busy_timeout(Database, BusyTimeoutMs);
     }
     if (Code == SQLITE_OK) {
-        Code = CheckSchema(bExists);
+        Code = SetUp();
     }
+    return Code == SQLITE_OK ? ReadAll(Values, Misfits) : Code;
+}
+
+int SqlitePrefsBackend::SetUp() {
+    bool bExists = false;
+    int Code = CheckSchema(bExists);
     if (Code == SQLITE_OK) {
         Code = Execute(JournalSql);
     }
@@ -183,7 +191,7 @@ int SqlitePrefsBackend::Connect(const fs::path& File, PrefTable& Values, PrefKey
     if (Code == SQLITE_OK) {
         Code = Prepare("DELETE FROM prefs WHERE key = ?1", m_Delete);
     }
-    return Code == SQLITE_OK ? ReadAll(Values, Misfits) : Code;
+    return Code;
 }
 
 int SqlitePrefsBackend::CheckSchema(bool& bExists) {

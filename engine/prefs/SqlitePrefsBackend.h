@@ -33,6 +33,8 @@ private:
 
     // These give SQLite's result code, SQLITE_OK on success.
     int Connect(const std::filesystem::path& File, PrefTable& Values, PrefKeys& Misfits);
+    // Checks the schema, makes the table when there is none and readies the statements.
+    int SetUp();
     int CheckSchema(bool& bExists);
     int ReadAll(PrefTable& Values, PrefKeys& Misfits);
     int Store(const PrefTable& Values, const PrefKeys& Changed);
