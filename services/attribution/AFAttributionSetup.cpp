@@ -49,18 +49,28 @@ std::optional<std::string> FindCipherKey() {
     return Settings->AF_ENCRKEY;
 }
 
+// An unreadable record is kept under a backup key, so that a later save does not write over it.
+void SetAside(const char* SaveKey) {
+    const Prefs::Batch Together;
+    const std::string Kept = Prefs::BackUp(SaveKey);
+    Prefs::DeleteKey(SaveKey);
+    Log::Error(fmt::format("[Brenvik] The stored record \"{}\" is unreadable; kept as {}", SaveKey, Kept));
+}
+
 template <class TRecord>
 std::optional<TRecord> LoadRecord(const char* SaveKey) {
-    const std::string Stored = Prefs::GetString(SaveKey);
-    const std::optional<std::string> Key = Stored.empty() ? std::nullopt : FindCipherKey();
+    const std::optional<std::string> Stored = Prefs::FindString(SaveKey);
+    if (!Stored && Prefs::HasKey(SaveKey)) {
+        SetAside(SaveKey);
+    }
+    const std::optional<std::string> Key = Stored.value_or("").empty() ? std::nullopt : FindCipherKey();
     if (!Key) {
         return std::nullopt;
     }
     try {
-        return FromJson<std::optional<TRecord>>(ParseJson(XOREncryption::Decrypt(Stored, *Key).value_or("")));
+        return FromJson<std::optional<TRecord>>(ParseJson(XOREncryption::Decrypt(*Stored, *Key).value_or("")));
     } catch (const JsonError&) {
-        Log::Error(fmt::format("[Brenvik] The stored record \"{}\" is unreadable and was removed", SaveKey));
-        Prefs::DeleteKey(SaveKey);
+        SetAside(SaveKey);
         return std::nullopt;
     }
 }

@@ -186,7 +186,7 @@ TEST_F(AttributionTest, TheGeneralCooldownCountsAcrossRuns) {
     }
 }
 
-TEST_F(AttributionTest, UnreadableRecordsAreRemovedAndTheStartGoesOn) {
+TEST_F(AttributionTest, UnreadableRecordsAreKeptAsideAndTheStartGoesOn) {
     for (const std::string& Stored :
          {std::string("not base64!"), std::string("AAAA"), Encipher("[1]"), Encipher("{\"cooldownBet"),
           Encipher(R"({"cooldownBetween":1e99,"monetizationNetworks":[1]})"),
@@ -198,8 +198,20 @@ TEST_F(AttributionTest, UnreadableRecordsAreRemovedAndTheStartGoesOn) {
         LaunchUntilReady();
         EXPECT_EQ(AdsManager::GetCooldownBetweenInters(), 30);
         EXPECT_FALSE(Prefs::HasKey("afattrdataset") || Prefs::HasKey("afrofdataset"));
-        EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("afattrdataset"), HasSubstr("afrofdataset")));
+        EXPECT_EQ(Prefs::GetString("afattrdataset_bak"), Stored);
+        EXPECT_EQ(Prefs::GetString("afrofdataset_bak"), Stored);
+        EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("afattrdataset_bak"), HasSubstr("afrofdataset_bak")));
     }
+}
+
+TEST_F(AttributionTest, RecordsOfAnotherKindAreKeptAsideWithTheirKind) {
+    Prefs::SetInt("afattrdataset", 5);
+    Prefs::SetFloat("afrofdataset", 0.5f);
+    LaunchUntilReady();
+    EXPECT_EQ(AdsManager::GetCooldownBetweenInters(), 30);
+    EXPECT_EQ(Prefs::GetInt("afattrdataset_bak"), 5);
+    EXPECT_EQ(Prefs::GetFloat("afrofdataset_bak"), 0.5f);
+    EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("afattrdataset_bak"), HasSubstr("afrofdataset_bak")));
 }
 
 TEST_F(AttributionTest, WithoutTheCipherKeyAStoredRecordIsLeftAsItIs) {
