@@ -36,6 +36,16 @@ void ContactDispatcher::Step() {
     }
 }
 
+std::vector<Collider2D*> ContactDispatcher::FindTouching(const FColliderProxy& Proxy) const {
+    std::vector<Collider2D*> Found;
+    for (const FPair& Pair : m_Pairs) {
+        if (Pair.bTouching && (Pair.A == &Proxy || Pair.B == &Proxy)) {
+            Found.push_back(&(Pair.A == &Proxy ? Pair.B : Pair.A)->Owner);
+        }
+    }
+    return Found;
+}
+
 inline void ContactDispatcher::Test(FPair& Pair) {
     const bool bWasTouching = std::exchange(Pair.bTouching, Pair.A->Shape.Overlaps(Pair.B->Shape));
     if (Pair.bTouching && bWasTouching) {

@@ -20,6 +20,8 @@ public:
     void Drop(const FPairFilter& Matches);
     // Tests every pair and reports what it finds.
     void Step();
+    // The other sides of the pairs in contact that hold Proxy.
+    std::vector<Collider2D*> FindTouching(const FColliderProxy& Proxy) const;
 
 private:
     enum class EPhase { Enter, Stay, Exit };

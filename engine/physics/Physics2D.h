@@ -28,11 +28,15 @@ public:
     static std::optional<FRaycastHit2D> Raycast(Vec2 Origin, Vec2 Direction, float Distance,
                                                 LayerMask Mask = Layers::All);
     static std::vector<Collider2D*> OverlapCircle(Vec2 Center, float Radius, LayerMask Mask = Layers::All);
+    // The colliders in contact with this one as of the last step; switching either side off ends a contact at once.
+    static std::vector<Collider2D*> GetContacts(const Collider2D& Collider);
 
     // Covers contacts and triggers, and lasts as long as the two colliders, enabled or not.
     static void IgnoreCollision(Collider2D& A, Collider2D& B, bool bIgnore = true);
     // Every pair of layers collides until it is ignored; lasts for the run.
     static void IgnoreLayerCollision(int LayerA, int LayerB, bool bIgnore = true);
+    static bool GetIgnoreCollision(const Collider2D& A, const Collider2D& B);
+    static bool GetIgnoreLayerCollision(int LayerA, int LayerB);
 };
 
 }  // namespace Engine

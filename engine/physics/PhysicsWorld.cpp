@@ -123,6 +123,10 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const FShape2D& Shape, LayerMask 
     return Found;
 }
 
+std::vector<Collider2D*> PhysicsWorld::GetContacts(const Collider2D& Collider) const {
+    return m_Contacts.FindTouching(*Collider.m_Proxy);
+}
+
 void PhysicsWorld::IgnoreCollision(Collider2D& A, Collider2D& B, bool bIgnore) {
     if (Ignores(*A.m_Proxy, B) == bIgnore) {
         return;
@@ -147,6 +151,14 @@ void PhysicsWorld::IgnoreLayerCollision(int LayerA, int LayerB, bool bIgnore) {
     }
     const Vec2 Far(std::numeric_limits<float>::max());
     Query(MakeBounds(-Far, Far), Layers::MaskOf(LayerA), [this](FColliderProxy& Proxy) { RequestSearch(Proxy); });
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider2D& A, const Collider2D& B) const {
+    return Ignores(*A.m_Proxy, B);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int LayerA, int LayerB) const {
+    return m_Layers.at(LayerA).Ignored & Layers::MaskOf(LayerB);
 }
 
 void PhysicsWorld::Tick() {

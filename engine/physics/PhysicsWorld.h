@@ -25,9 +25,12 @@ public:
     // Direction has length 1.
     std::optional<FRaycastHit2D> Raycast(Vec2 Origin, Vec2 Direction, float Distance, LayerMask Mask);
     std::vector<Collider2D*> Overlap(const FShape2D& Shape, LayerMask Mask);
+    std::vector<Collider2D*> GetContacts(const Collider2D& Collider) const;
 
     void IgnoreCollision(Collider2D& A, Collider2D& B, bool bIgnore);
     void IgnoreLayerCollision(int LayerA, int LayerB, bool bIgnore);
+    bool GetIgnoreCollision(const Collider2D& A, const Collider2D& B) const;
+    bool GetIgnoreLayerCollision(int LayerA, int LayerB) const;
 
 private:
     struct FLayer {

@@ -161,16 +161,20 @@ TEST_F(Contacts, AnIgnoredPairStaysIgnoredThroughDisablingUntilItIsAllowedAgain)
         FixedSteps();
     }
     EXPECT_EQ(Sight.Ears.Heard, "");
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(Sight.Collider, Hero.Collider));
 
     Physics2D::IgnoreCollision(Sight.Collider, Hero.Collider, false);
     FixedSteps();
     EXPECT_EQ(Sight.Ears.Heard, "e");
+    EXPECT_FALSE(Physics2D::GetIgnoreCollision(Hero.Collider, Sight.Collider));
 }
 
 TEST_F(Contacts, TheLayerMatrixFiltersOnlyItsOwnPairs) {
     const int HeroLayer = Layers::NameToLayer("Hero");
     const int GhostLayer = Layers::NameToLayer("Ghost");
     Physics2D::IgnoreLayerCollision(GhostLayer, HeroLayer);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(HeroLayer, GhostLayer));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(HeroLayer, HeroLayer));
     Spawn(EKind::Hero, {}, "Hero");
     const FActor Ghost = Spawn(EKind::Prop, {}, "Ghost");
     const FActor Wall = Spawn(EKind::Prop, {}, "Wall");
@@ -179,6 +183,23 @@ TEST_F(Contacts, TheLayerMatrixFiltersOnlyItsOwnPairs) {
     FixedSteps();
     EXPECT_EQ(Ghost.Ears.Heard, "E");
     EXPECT_EQ(Wall.Ears.Heard, "ES");
+}
+
+TEST_F(Contacts, GetContactsListsWhatTouchedInTheLastStepUntilItLeaves) {
+    const FActor Hero = Spawn(EKind::Hero);
+    const FActor Prop = Spawn(EKind::Prop, {{0.9f, 0}});
+    const FActor PickUp = Spawn(EKind::PickUp, {{-0.9f, 0}});
+    Spawn(EKind::Prop, {{5, 0}});
+    FixedSteps();
+    EXPECT_THAT(Physics2D::GetContacts(Hero.Collider), testing::UnorderedElementsAre(&Prop.Collider, &PickUp.Collider));
+    EXPECT_THAT(Physics2D::GetContacts(Prop.Collider), testing::ElementsAre(&Hero.Collider));
+
+    MoveTo(PickUp.Collider, {-5, 0});
+    EXPECT_THAT(Physics2D::GetContacts(Hero.Collider), testing::SizeIs(2));
+    Prop.Collider.SetEnabled(false);
+    EXPECT_THAT(Physics2D::GetContacts(Hero.Collider), testing::ElementsAre(&PickUp.Collider));
+    FixedSteps();
+    EXPECT_THAT(Physics2D::GetContacts(Hero.Collider), testing::IsEmpty());
 }
 
 TEST_F(Contacts, AChildColliderMovesWithItsBodyAndNeverTouchesIt) {
