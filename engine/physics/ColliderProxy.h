@@ -25,6 +25,9 @@ struct FColliderProxy final : ITransformObserver {
     b2AABB Reach{};
     // Marks the partners of the collider that is looking for new ones.
     std::uint64_t SearchStamp = 0;
+    // Counts the colliders in the order they were first enabled. Queries and new contacts follow it, so that what
+    // they report does not depend on the trees' layout.
+    std::uint64_t Serial = 0;
     std::vector<FColliderProxy*> Partners;
 
     Collider2D& Owner;
@@ -33,6 +36,8 @@ struct FColliderProxy final : ITransformObserver {
     const Rigidbody2D* Body = nullptr;
     int Layer = 0;
     int TreeNode = b2_nullNode;
+    // Whether the node is in the layer's tree of large colliders.
+    bool bLarge = false;
     bool bShapeStale = false;
     bool bSearchPending = false;
     std::vector<Ref<Collider2D>> Ignored;

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -11,6 +12,8 @@ namespace {
 
 // How far a collider that has moved once can go on before it has to look for partners again.
 constexpr float RoomToMove = 1.5f;
+// Half the width or height beyond which a collider counts as large.
+constexpr float LargeExtent = 16;
 
 b2AABB MakeBounds(Vec2 Min, Vec2 Max) {
     return {{Min.x, Min.y}, {Max.x, Max.y}};
@@ -30,6 +33,16 @@ void SetIgnored(FColliderProxy& Proxy, Collider2D& Other, bool bIgnore) {
     if (bIgnore) {
         Proxy.Ignored.emplace_back(&Other);
     }
+}
+
+void SortBySerial(std::vector<FColliderProxy*>& Proxies) {
+    std::ranges::sort(Proxies, {}, &FColliderProxy::Serial);
+}
+
+// Of two hits at the same distance, the collider enabled first wins.
+bool IsBefore(const FRaycastHit2D& Hit, const FColliderProxy& Proxy, const FRaycastHit2D& Other,
+              const FColliderProxy& OtherProxy) {
+    return Hit.Distance < Other.Distance || (Hit.Distance == Other.Distance && Proxy.Serial < OtherProxy.Serial);
 }
 
 }  // namespace
@@ -61,13 +74,16 @@ void PhysicsWorld::Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
         }
     };
     ForEachLayer(Mask, [&](const FLayer& Layer) {
-        const FCallback Callback{Layer.Tree, Bounds, Visit};
-        Layer.Tree.Query(&Callback, Bounds);
+        for (const b2DynamicTree* Tree : {&Layer.Tree, &Layer.LargeTree}) {
+            const FCallback Callback{*Tree, Bounds, Visit};
+            Tree->Query(&Callback, Bounds);
+        }
     });
 }
 
 void PhysicsWorld::Add(FColliderProxy& Proxy) {
     Proxy.World = this;
+    Proxy.Serial = Proxy.Serial == 0 ? ++m_SerialCount : Proxy.Serial;
     Proxy.Layer = Clamp(Proxy.Owner.GetObject().GetLayer(), 0, Layers::Count - 1);
     m_UsedLayers |= Layers::MaskOf(Proxy.Layer);
     Proxy.Owner.GetTransform().AddObserver(Proxy);
@@ -85,7 +101,7 @@ void PhysicsWorld::Remove(FColliderProxy& Proxy) {
         std::erase(m_PendingSearches, &Proxy);
     }
     if (Proxy.TreeNode != b2_nullNode) {
-        Layer.Tree.DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+        Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
     }
     if (!Proxy.Partners.empty()) {
         m_Contacts.Drop([&](const FColliderProxy& A, const FColliderProxy& B) { return &A == &Proxy || &B == &Proxy; });
@@ -102,11 +118,13 @@ std::optional<FRaycastHit2D> PhysicsWorld::Raycast(Vec2 Origin, Vec2 Direction, 
     RefreshShapes(Mask);
     const Vec2 End = Origin + Direction * std::min(Distance, std::numeric_limits<float>::max());
     std::optional<FRaycastHit2D> Nearest;
+    const FColliderProxy* NearestProxy = nullptr;
     Query(MakeBounds(glm::min(Origin, End), glm::max(Origin, End)), Mask, [&](const FColliderProxy& Proxy) {
         const std::optional<FRaycastHit2D> Hit = Proxy.Shape.Raycast(Origin, Direction);
-        if (Hit && Hit->Distance <= Distance && (!Nearest || Hit->Distance < Nearest->Distance)) {
+        if (Hit && Hit->Distance <= Distance && (!Nearest || IsBefore(*Hit, Proxy, *Nearest, *NearestProxy))) {
             Nearest = Hit;
             Nearest->Collider = &Proxy.Owner;
+            NearestProxy = &Proxy;
         }
     });
     return Nearest;
@@ -114,12 +132,15 @@ std::optional<FRaycastHit2D> PhysicsWorld::Raycast(Vec2 Origin, Vec2 Direction, 
 
 std::vector<Collider2D*> PhysicsWorld::Overlap(const FShape2D& Shape, LayerMask Mask) {
     RefreshShapes(Mask);
-    std::vector<Collider2D*> Found;
-    Query(GetBounds(Shape), Mask, [&](const FColliderProxy& Proxy) {
+    m_Found.clear();
+    Query(GetBounds(Shape), Mask, [&](FColliderProxy& Proxy) {
         if (Shape.Overlaps(Proxy.Shape)) {
-            Found.push_back(&Proxy.Owner);
+            m_Found.push_back(&Proxy);
         }
     });
+    SortBySerial(m_Found);
+    std::vector<Collider2D*> Found(m_Found.size());
+    std::ranges::transform(m_Found, Found.begin(), [](const FColliderProxy* Proxy) { return &Proxy->Owner; });
     return Found;
 }
 
@@ -173,24 +194,30 @@ void PhysicsWorld::Tick() {
 void PhysicsWorld::RefreshShapes(LayerMask Mask) {
     ForEachLayer(Mask, [this](FLayer& Layer) {
         for (FColliderProxy* Proxy : Layer.Stale) {
-            RefreshShape(*Proxy, Layer.Tree);
+            RefreshShape(*Proxy, Layer);
         }
         Layer.Stale.clear();
     });
 }
 
-void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, b2DynamicTree& Tree) {
+void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     Proxy.bShapeStale = false;
     Proxy.Shape = Proxy.Owner.ComputeShape();
     const b2AABB Bounds = GetBounds(Proxy.Shape);
+    const Vec2 Extents = Proxy.Shape.GetExtents();
+    const bool bLarge = std::max(Extents.x, Extents.y) > LargeExtent;
+    if (Proxy.TreeNode != b2_nullNode && Proxy.bLarge != bLarge) {
+        Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+    }
     if (Proxy.TreeNode == b2_nullNode) {
         Proxy.Body = Proxy.Owner.GetComponentInParent<Rigidbody2D>();
         Proxy.Reach = Bounds;
-        Proxy.TreeNode = Tree.CreateProxy(Proxy.Reach, &Proxy);
+        Proxy.bLarge = bLarge;
+        Proxy.TreeNode = Layer.TreeOf(Proxy).CreateProxy(Proxy.Reach, &Proxy);
         RequestSearch(Proxy);
     } else if (!Proxy.Reach.Contains(Bounds)) {
         Proxy.Reach = GetBounds(Proxy.Shape, RoomToMove);
-        Tree.MoveProxy(Proxy.TreeNode, Proxy.Reach, b2Vec2_zero);
+        Layer.TreeOf(Proxy).MoveProxy(Proxy.TreeNode, Proxy.Reach, b2Vec2_zero);
         RequestSearch(Proxy);
     }
 }
@@ -207,11 +234,16 @@ void PhysicsWorld::SearchPartners(FColliderProxy& Proxy) {
     for (FColliderProxy* Partner : Proxy.Partners) {
         Partner->SearchStamp = m_SearchStamp;
     }
+    m_Found.clear();
     Query(Proxy.Reach, ~m_Layers[Proxy.Layer].Ignored, [&](FColliderProxy& Other) {
         if (Other.SearchStamp != m_SearchStamp && CanTouch(Proxy, Other)) {
-            m_Contacts.Watch(Proxy, Other);
+            m_Found.push_back(&Other);
         }
     });
+    SortBySerial(m_Found);
+    for (FColliderProxy* Other : m_Found) {
+        m_Contacts.Watch(Proxy, *Other);
+    }
 }
 
 bool PhysicsWorld::CanTouch(const FColliderProxy& A, const FColliderProxy& B) const {

@@ -35,8 +35,13 @@ public:
 private:
     struct FLayer {
         b2DynamicTree Tree;
+        // Colliders as long as the arena's walls would make every node of the tree above them as large, and every
+        // query walk down to them, so they have a tree of their own.
+        b2DynamicTree LargeTree;
         std::vector<FColliderProxy*> Stale;
         LayerMask Ignored = 0;
+
+        b2DynamicTree& TreeOf(const FColliderProxy& Proxy) { return Proxy.bLarge ? LargeTree : Tree; }
     };
 
     void Tick() override;
@@ -48,7 +53,7 @@ private:
     void Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit);
 
     void RefreshShapes(LayerMask Mask);
-    void RefreshShape(FColliderProxy& Proxy, b2DynamicTree& Tree);
+    void RefreshShape(FColliderProxy& Proxy, FLayer& Layer);
     void RequestSearch(FColliderProxy& Proxy);
     void SearchPartners(FColliderProxy& Proxy);
     bool CanTouch(const FColliderProxy& A, const FColliderProxy& B) const;
@@ -58,6 +63,8 @@ private:
     LayerMask m_UsedLayers = 0;
     std::vector<FColliderProxy*> m_PendingSearches;
     std::uint64_t m_SearchStamp = 0;
+    std::uint64_t m_SerialCount = 0;
+    std::vector<FColliderProxy*> m_Found;
     ContactDispatcher m_Contacts;
 };
 

@@ -93,6 +93,32 @@ TEST_F(Queries, OverlapCircleFollowsSizeOffsetRotationAndMask) {
     EXPECT_THAT(Physics2D::OverlapCircle({-1.5f, 9}, 1.35f), UnorderedElementsAre());
 }
 
+// Tree layouts differ with the order of moves and the size of the colliders, a wall's among them.
+TEST_F(Queries, EqualHitsAndOverlapsComeInTheOrderTheCollidersWereFirstEnabled) {
+    Collider2D& Wall = Place<BoxCollider2D>({{0, -40}, {200, 4}});
+    std::vector<Collider2D*> Boxes;
+    for (int Index = 0; Index < 40; ++Index) {
+        Boxes.push_back(&Place<BoxCollider2D>({{Random::Range(-30.f, 30.f), Random::Range(-30.f, 30.f)}}));
+    }
+    const auto Tie = [] { return Physics2D::Raycast({50, 0}, {1, 0}, 20).value_or(FRaycastHit2D{}).Collider; };
+    Collider2D& Upper = Place<BoxCollider2D>({{60, 0.5f}});
+    Collider2D& Lower = Place<BoxCollider2D>({{60, -0.5f}});
+    EXPECT_EQ(Tie(), &Upper);
+    Upper.SetEnabled(false);
+    Upper.SetEnabled(true);
+    EXPECT_EQ(Tie(), &Upper);
+    Lower.SetEnabled(false);
+    Lower.SetEnabled(true);
+    EXPECT_EQ(Tie(), &Upper);
+
+    for (int Index = 0; Index < 40; Index += 3) {
+        MoveTo(*Boxes[Index], {Random::Range(-30.f, 30.f), Random::Range(-30.f, 30.f)});
+    }
+    std::vector<Collider2D*> Expected{&Wall};
+    std::ranges::copy(Boxes, std::back_inserter(Expected));
+    EXPECT_THAT(Physics2D::OverlapCircle({0, 0}, 45), testing::ElementsAreArray(Expected));
+}
+
 TEST_F(Queries, LayersKeepTheirNumbersAndRunOutWithAnError) {
     for (int Layer = 1; Layer < Layers::Count; ++Layer) {
         EXPECT_EQ(Layers::NameToLayer(std::to_string(Layer)), Layer);
