@@ -119,11 +119,11 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Open(const fs::path& Dir
     const fs::path File = fs::absolute(Directory / "prefs.db", Ignored);
 
     auto Backend = std::make_unique<SqlitePrefsBackend>();
-    int Code = Backend->Connect(File, Values, Misfits);
+    int Code = AsFull(Backend->Connect(File, Values, Misfits));
     if (IsDamage(Code)) {
         const std::string Problem = Backend->Describe(Code);
         Backend = std::make_unique<SqlitePrefsBackend>();
-        Code = MoveAside(File, Problem) ? Backend->Connect(File, Values, Misfits) : Code;
+        Code = MoveAside(File, Problem) ? AsFull(Backend->Connect(File, Values, Misfits)) : Code;
     }
     if (Code == SQLITE_OK) {
         return Backend;

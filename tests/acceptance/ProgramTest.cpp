@@ -172,6 +172,12 @@ TEST_F(Program, AFolderWhoseStoreCannotBeOpenedPlaysNothing) {
     EXPECT_THAT(Run.GetOutput(), testing::StartsWith("Cannot keep the player's data in " + Folder.GetPath()));
 }
 
+TEST_F(Program, NoRoomForANewStoreIsReportedLikeAFullDiskAndPlaysNothing) {
+    ProgramRun Run = Start({"--matches", "1"}, 0);
+    EXPECT_EQ(Run.Wait(), 3);
+    EXPECT_THAT(Run.GetOutput(), HasSubstr("(database or disk is full)"));
+}
+
 TEST_F(Program, AFileSizeLimitIsMetByFoldingTheLogAndEveryMatchIsSaved) {
     ProgramRun Run = Start({"--matches", "3", "--json"}, 64 * 1024);
     EXPECT_EQ(Run.Wait(), 0) << Run.GetOutput();
