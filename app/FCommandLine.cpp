@@ -112,6 +112,39 @@ void AddDeviceOptions(CLI::App& Parser, FDeviceOptions& Options) {
         ->capture_default_str();
 }
 
+// "WIDTHxHEIGHT" in pixels, digits only.
+std::optional<glm::ivec2> ParseSize(const std::string& Text) {
+    constexpr int Smallest = 100, Largest = 10000;
+    const char* const End = Text.data() + Text.size();
+    glm::ivec2 Size(0);
+    const auto Width = std::from_chars(Text.data(), End, Size.x);
+    if (Width.ec != std::errc() || Width.ptr == End || *Width.ptr != 'x') {
+        return std::nullopt;
+    }
+    const auto Height = std::from_chars(Width.ptr + 1, End, Size.y);
+    const bool bInRange = glm::all(glm::greaterThanEqual(Size, glm::ivec2(Smallest))) &&
+                          glm::all(glm::lessThanEqual(Size, glm::ivec2(Largest)));
+    if (Height.ec != std::errc() || Height.ptr != End || !bInRange) {
+        return std::nullopt;
+    }
+    return Size;
+}
+
+void AddWindowOptions(CLI::App& Parser, FCommandLine& Result) {
+    CLI::Option* Window =
+        Parser.add_flag("--window", Result.bWindow, "Play in a desktop window, in real time, with the mouse and keys");
+    const CLI::Validator Size(
+        [](const std::string& Text) { return ParseSize(Text) ? "" : "expected WIDTHxHEIGHT from 100 to 10000"; },
+        "WxH");
+    Parser
+        .add_option_function<std::string>(
+            "--window-size", [&Result](const std::string& Text) { Result.Window.Size = ParseSize(Text); },
+            "The window's size in pixels; the default fits the phone's screen to the desktop")
+        ->check(Size)
+        ->needs(Window);
+    Parser.add_flag("--autopilot", Result.bAutopilot, "The simulated player plays in the window")->needs(Window);
+}
+
 }  // namespace
 
 FCommandLine FCommandLine::Parse(int Count, const char* const* Arguments) {
@@ -122,6 +155,7 @@ FCommandLine FCommandLine::Parse(int Count, const char* const* Arguments) {
     AddDeviceOptions(Parser, Result.Session.Device);
     Parser.add_flag("--json", Result.bJson, "Print a JSON line for each match and one for the summary");
     Parser.add_flag("--verbose", Result.bVerbose, "Copy the engine's log to standard error");
+    AddWindowOptions(Parser, Result);
     try {
         Parser.parse(Count, Arguments);
     } catch (const CLI::ParseError& Error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/runner/FSessionOptions.h"
+#include "engine/desktop/DesktopWindow.h"
 
 #include <optional>
 
@@ -10,6 +11,10 @@ struct FCommandLine {
     FSessionOptions Session;
     bool bJson = false;
     bool bVerbose = false;
+    // In a desktop window, in real time; a person plays unless the autopilot does.
+    bool bWindow = false;
+    Engine::FWindowOptions Window;
+    bool bAutopilot = false;
     // Set when there is nothing to play: the help or a usage error has been printed.
     std::optional<int> ExitCode;
 

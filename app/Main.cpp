@@ -3,16 +3,20 @@
 #include "app/runner/Device.h"
 #include "app/runner/Reports.h"
 #include "app/runner/Session.h"
+#include "app/window/WindowSession.h"
+#include "engine/desktop/WindowHost.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 
 namespace Gorvane::App {
 namespace {
 
 constexpr int DataFolderUnavailable = 3;
+constexpr int NoDisplay = 4;
 
 // Flushed at once, so that progress shows through a pipe too.
 template <class TReport>
@@ -20,18 +24,24 @@ void Print(const TReport& Report, bool bJson) {
     std::cout << (bJson ? ToJsonLine(Report) : ToText(Report)) << std::endl;
 }
 
-FSessionSummary Play(const FCommandLine& Command) {
+// The simulated player's session: to the lobby, and through the matches asked for.
+void PlayThrough(Session& Game, const FCommandLine& Command, FSessionSummary& Summary) {
+    Summary.OfflineIncome = Game.Launch();
+    for (; Summary.Matches < Command.Session.Matches; ++Summary.Matches) {
+        Print(Game.PlayMatch(), Command.bJson);
+    }
+}
+
+FSessionSummary Play(Session& Game, const FCommandLine& Command, const std::function<void(FSessionSummary&)>& Work) {
     const auto Start = std::chrono::steady_clock::now();
     FSessionSummary Summary{.DataDirectory = Command.Session.DataDirectory};
-    Session Game(Command.Session);
     if (Command.bVerbose) {
         Game.EventLogged.Add([](const Engine::FLogEntry& Entry) { std::cerr << Entry.ToString() << '\n'; });
     }
     try {
-        Summary.OfflineIncome = Game.Launch();
-        for (; Summary.Matches < Command.Session.Matches; ++Summary.Matches) {
-            Print(Game.PlayMatch(), Command.bJson);
-        }
+        Work(Summary);
+        Game.Leave();
+    } catch (const SessionClosed&) {
         Game.Leave();
     } catch (const std::exception& Error) {
         Summary.Failure = Error.what();
@@ -42,6 +52,31 @@ FSessionSummary Play(const FCommandLine& Command) {
     Summary.SimulatedSeconds = Engine::Time::UnscaledTime();
     Summary.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
     return Summary;
+}
+
+FSessionSummary PlayHeadless(const FCommandLine& Command) {
+    Session Game(Command.Session);
+    return Play(Game, Command, [&](FSessionSummary& Summary) { PlayThrough(Game, Command, Summary); });
+}
+
+FSessionSummary PlayInWindow(const FCommandLine& Command, Engine::WindowHost& Host) {
+    WindowSession Game(Command.Session, Host);
+    return Play(Game, Command, [&](FSessionSummary& Summary) {
+        if (Command.bAutopilot) {
+            PlayThrough(Game, Command, Summary);
+        } else {
+            Summary.Matches = Game.Attend();
+        }
+    });
+}
+
+// Only a run in the window starts SDL.
+FSessionSummary Run(const FCommandLine& Command) {
+    if (!Command.bWindow) {
+        return PlayHeadless(Command);
+    }
+    Engine::WindowHost Host(Command.Window);
+    return PlayInWindow(Command, Host);
 }
 
 }  // namespace
@@ -57,11 +92,14 @@ int main(int Count, char** Arguments) {
     }
     try {
         const DataFolder Folder(Command.Session.DataDirectory);
-        const FSessionSummary Summary = Play(Command);
+        const FSessionSummary Summary = Run(Command);
         Print(Summary, Command.bJson);
         return Summary.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const DataFolder::Unavailable& Error) {
         std::cerr << Error.what() << std::endl;
         return DataFolderUnavailable;
+    } catch (const Engine::NoDisplayError& Error) {
+        std::cerr << "gorvane: " << Error.what() << std::endl;
+        return NoDisplay;
     }
 }

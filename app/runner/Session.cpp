@@ -60,11 +60,7 @@ Session::Session(FSessionOptions Options)
 }
 
 int Session::Launch() {
-    SetClock();
-    Device::Configure(m_Options.Device);
-    Content::Register();
-    SceneManager::LoadScene(GameInstance::LoadingSceneName);
-
+    Boot();
     // The profile is loaded on the first scene, and income is paid in the first level.
     int GoldBefore = 0;
     const ScopedConnection Watch = SceneManager::SceneLoaded().Add([&](const std::string& Scene, ELoadSceneMode) {
@@ -97,6 +93,18 @@ void Session::Leave() {
     m_Runtime.EnterBackground();
 }
 
+void Session::Boot() {
+    SetClock();
+    Device::Configure(m_Options.Device);
+    Content::Register();
+    SceneManager::LoadScene(GameInstance::LoadingSceneName);
+}
+
+bool Session::RunFrame() {
+    m_Runtime.Step(FrameTime);
+    return true;
+}
+
 FRuntimeOptions Session::MakeRuntimeOptions() {
     const auto Sink = [this](const FLogEntry& Entry) {
         if (Entry.Level == ELogLevel::Error) {
@@ -124,7 +132,10 @@ void Session::Run(Task<> Work) {
     FOutcome Outcome;
     Supervise(std::move(Work), Outcome).Forget();
     while (!Outcome.bDone) {
-        m_Runtime.Step(FrameTime);
+        // No frame runs after this, so the work never finds its outcome gone.
+        if (!RunFrame()) {
+            throw SessionClosed();
+        }
         EventFrameEnded.Raise();
     }
     if (Outcome.Error) {

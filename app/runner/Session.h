@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace Gorvane::App {
@@ -14,7 +15,13 @@ namespace Gorvane::App {
 // Each error line, with how often it was logged.
 using FErrorCounts = std::map<std::string, int>;
 
-// One run of the game from a cold start, played headless by a simulated player as fast as the machine allows.
+// Thrown by a session's steps when the game has been closed, as a window is.
+class SessionClosed : public std::runtime_error {
+public:
+    SessionClosed() : std::runtime_error("The game was closed") {}
+};
+
+// One run of the game from a cold start, played by a simulated player; headless, as fast as the machine allows.
 // Its steps throw std::runtime_error when the game gets stuck.
 class Session {
 public:
@@ -27,15 +34,25 @@ public:
     // Throws DataFolder::Unavailable when the data directory is set but its store cannot be opened: the run is
     // never played in memory instead.
     explicit Session(FSessionOptions Options);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    virtual ~Session() = default;
 
     // From the loading scene to the lobby. Gives the gold that was earned while the player was away.
     int Launch();
     // From the lobby through a match and its results, back to the lobby.
     FMatchReport PlayMatch();
     // The player switches to another app.
-    void Leave();
+    virtual void Leave();
 
     const FErrorCounts& GetErrors() const { return m_Errors; }
+
+protected:
+    // The cold start: the simulated phone is set up and the loading scene is on its way.
+    void Boot();
+    // One frame; false once the game has been closed. Headless, FrameTime of simulated time.
+    virtual bool RunFrame();
+    Engine::Runtime& GetRuntime() { return m_Runtime; }
 
 private:
     Engine::FRuntimeOptions MakeRuntimeOptions();

@@ -71,20 +71,21 @@ void Runtime::Step(double RealDelta) {
 
 void Runtime::EnterBackground() {
     SetFocus(false);
-    World::Get().SendPause(true);
+    SetPaused(true);
 }
 
 void Runtime::EnterForeground(double SecondsAway) {
-    Time::s_State.BackgroundTime += SecondsAway;
-    if (m_Options.ClockSource == EClockSource::System) {
-        Clock::Advance(SecondsAway);
-    }
-    World::Get().SendPause(false);
+    SetPaused(false, SecondsAway);
     SetFocus(true);
 }
 
 void Runtime::SetFocus(bool bFocused) {
     World::Get().SendFocus(bFocused);
+}
+
+void Runtime::SetPaused(bool bPaused, double SecondsAway) {
+    Time::s_State.BackgroundTime += SecondsAway;
+    World::Get().SendPause(bPaused);
 }
 
 void Runtime::AdvanceClocks(double RealDelta) {

@@ -39,6 +39,9 @@ public:
     void EnterForeground(double SecondsAway = 0);
     // Focus alone, as under a system dialog.
     void SetFocus(bool bFocused);
+    // Pause alone, as a desktop window is minimised without having had focus. SecondsAway is the real time spent
+    // paused; a simulated clock counts it, the system's has counted it by itself.
+    void SetPaused(bool bPaused, double SecondsAway = 0);
 
 private:
     void AdvanceClocks(double RealDelta);

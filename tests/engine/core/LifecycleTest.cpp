@@ -111,6 +111,12 @@ TEST(LifecycleOrder, EachChangeRunsItsHooksAtOnceAndTheRestInTheNextFrame) {
              Runtime::Current().EnterForeground();
          },
          "B.Disable A.Blur A.Pause A.Resume A.Focus", "A.Update"},
+        {"paused alone",
+         [](Probe&, Probe&) {
+             Runtime::Current().SetPaused(true);
+             Runtime::Current().SetPaused(false, 30);
+         },
+         "A.Pause B.Pause A.Resume B.Resume", "A.Update B.Update"},
     };
     for (const FCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);

@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
 
 #include "engine/input/Joystick.h"
-#include "engine/testing/Harness.h"
+#include "engine/input/Pointer.h"
+#include "engine/ui/Button.h"
+#include "tests/engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,59 @@ TEST(Joystick, TiltIsCutAtTheRimAndIgnoredInTheDeadZone) {
         Stick.SetDirection(Case.Tilt);
         EXPECT_EQ(Stick.GetDirection(), Case.Direction) << Case.Tilt.x;
     }
+}
+
+// A match's screen: a button over the stick's layer.
+struct FloatingStick : UiFixture {
+    Object& Root = AddCanvas();
+    Joystick& Stick = Object::Create("Stick", &Root.GetTransform()).AddComponent<Joystick>();
+    Button& Pause = AddPlate(Root, "Pause", {300, 600}).AddComponent<Button>();
+    int Clicks = 0;
+
+    FloatingStick() {
+        Pause.OnClick.Add([this] { ++Clicks; });
+    }
+};
+
+TEST_F(FloatingStick, ADragOutsideAButtonTiltsTheStickFromWhereItWentDown) {
+    Stick.Radius = 100;
+    Pointer::Press({200, 300});
+    EXPECT_TRUE(Stick.IsHeld());
+    EXPECT_EQ(Stick.GetDirection(), Vec2(0));
+
+    Pointer::Move({230, 340});
+    EXPECT_EQ(Stick.GetDirection(), Vec2(0.3f, 0.4f));
+    Pointer::Move({200, 100});
+    EXPECT_EQ(Stick.GetDirection(), Vec2(0, -1)) << "cut at the rim";
+    Step(5);
+    EXPECT_EQ(Stick.GetDirection(), Vec2(0, -1)) << "held across frames";
+
+    Pointer::Release();
+    EXPECT_FALSE(Stick.IsHeld());
+    EXPECT_EQ(Stick.GetDirection(), Vec2(0));
+}
+
+TEST_F(FloatingStick, APressOnAButtonClicksItAndLeavesTheStickAlone) {
+    const Vec2 OnPause = ScreenCenter + Vec2(300, 600);
+    Pointer::Press(OnPause);
+    Pointer::Move(OnPause + Vec2(5, 0));
+    Pointer::Release();
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_FALSE(Stick.IsHeld());
+
+    Pointer::Press(OnPause);
+    Pointer::Move(OnPause - Vec2(0, 300));
+    EXPECT_EQ(Stick.GetDirection(), Vec2(0));
+    Pointer::Release();
+}
+
+TEST_F(FloatingStick, AnInactiveStickIsNotHeld) {
+    Stick.GetObject().SetActive(false);
+    Pointer::Press({200, 300});
+    Pointer::Move({300, 300});
+    EXPECT_FALSE(Stick.IsHeld());
+    EXPECT_EQ(Stick.GetDirection(), Vec2(0));
+    Pointer::Release();
 }
 
 }  // namespace
