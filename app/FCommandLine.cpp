@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -48,13 +47,12 @@ CLI::Validator Between(double Min, double Max, const std::string& Description) {
     return CLI::Validator(Check, Description);
 }
 
-// Digits only: a sign or an empty text would wrap or read as 0.
+// Digits only, as from_chars reads them: a sign or an empty text would wrap or read as 0.
 CLI::Validator Seed() {
     const auto Check = [](std::string& Text) -> std::string {
         std::uint64_t Value = 0;
         const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-        const bool bDigits = !Text.empty() && std::ranges::all_of(Text, [](char C) { return C >= '0' && C <= '9'; });
-        if (bDigits && Error == std::errc() && End == Text.data() + Text.size()) {
+        if (Error == std::errc() && End == Text.data() + Text.size()) {
             return {};
         }
         return "\"" + Text + "\" is not a whole number from 0 to 18446744073709551615";
