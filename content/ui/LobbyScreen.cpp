@@ -60,7 +60,7 @@ DragRotateTag& AddHeroDragArea(Object& Screen) {
 
 void AddStatus(UILobby& Lobby, Object& Screen) {
     Image& Purse = AddImage(Screen, "Gold", {{200, -90}, {320, 100}, Anchor::TopLeft}, Palette::Plate);
-    AddIcon(Purse, "Icon", {{50, 0}, {80, 80}, Anchor::Left}, GoldIcon);
+    AddIcon(Purse, "Icon", {{50, 0}, {80, 80}, Anchor::Left}, GoldIcon, Palette::Gold);
     Lobby.UserMoneyText = &AddLabel(Purse, "Amount", {{45, 0}, {210, 80}});
 
     Lobby.LeagueSlider = &AddSlider(Screen, "League", {{0, -230}, {440, 80}, Anchor::Top});
@@ -101,7 +101,7 @@ UIBoostView& AddUpgrade(Object& Screen, ELobbyBoostType Type, std::string Name, 
 
     constexpr FBox FaceBox{{0, -65}, {280, 70}};
     View.CostView = &AddImage(Control, "CostView", FaceBox, Palette::Confirm).GetObject();
-    AddIcon(*View.CostView, "Icon", {{40, 0}, {60, 60}, Anchor::Left}, GoldIcon);
+    AddIcon(*View.CostView, "Icon", {{40, 0}, {60, 60}, Anchor::Left}, GoldIcon, Palette::Gold);
     View.SoftAmountText = &AddLabel(*View.CostView, "Price", Fill);
     View.AdView = &AddImage(Control, "AdView", FaceBox, Palette::Ad).GetObject();
     AddLocalisedLabel(*View.AdView, "Caption", Fill, "SID_FREE");
@@ -153,7 +153,7 @@ UIIncomePanel& AddIncomePopup(Object& Parent, std::string Name, std::string_view
     auto& Popup = AddPopup<UIIncomePanel>(Parent, std::move(Name), {800, 640});
     Object& Frame = Popup.ScalableRect->GetObject();
     AddLocalisedLabel(Frame, "Title", TitleBox, TitleSid);
-    AddIcon(Frame, "Icon", {{-160, 30}, {140, 140}}, GoldIcon);
+    AddIcon(Frame, "Icon", {{-160, 30}, {140, 140}}, GoldIcon, Palette::Gold);
     Popup.IncomeText = &AddLabel(Frame, "Amount", {{90, 30}, {340, 140}});
     Popup.CollectButton =
         &AddButton(Frame, "CollectButton", {{0, 120}, {480, 140}, Anchor::Bottom}, "SID_COLLECT", Palette::Confirm);

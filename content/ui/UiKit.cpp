@@ -64,8 +64,8 @@ Image& AddImage(FNode Parent, std::string Name, const FBox& Box, Color Color) {
     return Picture;
 }
 
-Image& AddIcon(FNode Parent, std::string Name, const FBox& Box, std::string SpriteAddress) {
-    Image& Icon = AddImage(Parent, std::move(Name), Box);
+Image& AddIcon(FNode Parent, std::string Name, const FBox& Box, std::string SpriteAddress, Color Color) {
+    Image& Icon = AddImage(Parent, std::move(Name), Box, Color);
     Icon.Sprite = {std::move(SpriteAddress)};
     return Icon;
 }

@@ -67,7 +67,9 @@ Engine::RectTransform& Place(FNode Target, const FBox& Box);
 Engine::Object& AddRect(FNode Parent, std::string Name, const FBox& Box = Fill);
 
 Engine::Image& AddImage(FNode Parent, std::string Name, const FBox& Box, Engine::Color Color = Engine::White);
-Engine::Image& AddIcon(FNode Parent, std::string Name, const FBox& Box, std::string SpriteAddress);
+// Drawn as a disc of its colour.
+Engine::Image& AddIcon(FNode Parent, std::string Name, const FBox& Box, std::string SpriteAddress,
+                       Engine::Color Color = Engine::White);
 // For a text that code writes.
 Engine::Text& AddLabel(FNode Parent, std::string Name, const FBox& Box, std::string_view Text = {});
 // Shows the text of a "SID_" id in the player's language.

@@ -40,7 +40,6 @@ void DrawListRenderer::Submit(const FDrawList& List) {
     const SDL_Color Background = ToSdl(List.Background);
     SDL_SetRenderDrawColor(m_Renderer, Background.r, Background.g, Background.b, 255);
     SDL_RenderClear(m_Renderer);
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 
     ConvertVertices(List);
     for (const FDrawBatch& Batch : List.Batches) {
@@ -88,11 +87,31 @@ void DrawListRenderer::DrawTriangles(const FDrawList& List, const FDrawBatch& Ba
     const int Total = static_cast<int>(List.Indices.size());
     const int First = std::clamp(Batch.First, 0, Total);
     const int Count = std::clamp(Batch.Count, 0, Total - First) / 3 * 3;
-    if (Count == 0) {
-        return;
+    // Runs of opaque triangles skip blending, which costs a software renderer most of its time.
+    const int* Indices = List.Indices.data();
+    int RunStart = First;
+    bool bRunOpaque = IsOpaque(Indices + First);
+    for (int Triangle = First; Triangle <= First + Count; Triangle += 3) {
+        const bool bEnd = Triangle == First + Count;
+        const bool bOpaque = !bEnd && IsOpaque(Indices + Triangle);
+        if (bEnd || bOpaque != bRunOpaque) {
+            SDL_SetRenderDrawBlendMode(m_Renderer, bRunOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(m_Renderer, nullptr, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
+                               Indices + RunStart, Triangle - RunStart);
+            RunStart = Triangle;
+            bRunOpaque = bOpaque;
+        }
     }
-    SDL_RenderGeometry(m_Renderer, nullptr, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
-                       List.Indices.data() + First, Count);
+}
+
+bool DrawListRenderer::IsOpaque(const int* Triangle) const {
+    for (int Corner = 0; Corner < 3; ++Corner) {
+        const int Index = Triangle[Corner];
+        if (Index < 0 || Index >= static_cast<int>(m_Vertices.size()) || m_Vertices[Index].color.a != 255) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void DrawListRenderer::DrawText(const FDrawText& Text) {

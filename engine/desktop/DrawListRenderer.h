@@ -25,6 +25,7 @@ private:
     // False when nothing of the batch can show.
     bool ApplyClip(const FRect& Clip, const FDrawList& List);
     void DrawTriangles(const FDrawList& List, const FDrawBatch& Batch);
+    bool IsOpaque(const int* Triangle) const;
     void DrawText(const FDrawText& Text);
     SDL_FRect ToOutput(const FRect& Rect) const;
 

@@ -16,7 +16,7 @@ namespace {
 
 // A glyph of the font is about this much of its size wide, and a fitted text fills this much of its height.
 constexpr float GlyphWidth = 0.6f;
-constexpr float FittedHeight = 0.5f;
+constexpr float FittedHeight = 0.65f;
 // The filled part of a slider lies this much of its height inside the plate.
 constexpr float SliderInset = 0.15f;
 
@@ -96,10 +96,17 @@ void CanvasDrawer::DrawGraphics(const Object& Node, const FRect& Local, float Al
     }
 }
 
-// Filled from the left, by the share of its fill amount; a sprite shows as its colour.
+// Filled from the left, by the share of its fill amount. A whole picture shows as a disc of its colour.
 void CanvasDrawer::DrawImage(const Image& Plate, const FRect& Local, float Alpha) {
     const Color Tint = Faded(Plate.Color, Alpha);
     if (Tint.A <= 0 || Plate.GetFillAmount() <= 0) {
+        return;
+    }
+    if (!Plate.Sprite.Address.empty() && Plate.GetFillAmount() >= 1) {
+        FCorners Corners;
+        Project(Local, Corners);
+        const FRect Box = Bounds(Corners);
+        m_Out->AddEllipse(Box.GetCenter(), Box.GetSize() * 0.5f, Tint);
         return;
     }
     FRect Filled = Local;

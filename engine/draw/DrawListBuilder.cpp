@@ -1,5 +1,7 @@
 #include "engine/draw/DrawListBuilder.h"
 
+#include <glm/common.hpp>
+
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -14,8 +16,40 @@ constexpr std::size_t ReservedVertices = 1 << 15;
 constexpr std::size_t ReservedBatches = 1 << 10;
 constexpr std::size_t ReservedTexts = 1 << 8;
 
+// Corners far outside the screen are cut to this many screens around it, which renderers draw safely.
+constexpr float GuardScreens = 1;
+constexpr std::size_t MaxCorners = 32;
+
+using FCornerBuffer = std::array<Vec2, MaxCorners + 4>;
+
 bool SameRect(const FRect& Left, const FRect& Right) {
     return Left.Min == Right.Min && Left.Max == Right.Max;
+}
+
+FRect BoundsOf(std::span<const Vec2> Corners) {
+    FRect Bounds{Corners[0], Corners[0]};
+    for (const Vec2 Corner : Corners) {
+        Bounds = {glm::min(Bounds.Min, Corner), glm::max(Bounds.Max, Corner)};
+    }
+    return Bounds;
+}
+
+// One step of Sutherland-Hodgman: keeps the side of the line Axis = Edge where Sign * (value - Edge) >= 0.
+std::size_t ClipAgainst(std::span<const Vec2> In, int Axis, float Edge, float Sign, FCornerBuffer& Out) {
+    std::size_t Count = 0;
+    for (std::size_t Index = 0; Index < In.size(); ++Index) {
+        const Vec2 From = In[Index];
+        const Vec2 To = In[(Index + 1) % In.size()];
+        const bool bFromIn = Sign * (From[Axis] - Edge) >= 0;
+        const bool bToIn = Sign * (To[Axis] - Edge) >= 0;
+        if (bFromIn) {
+            Out[Count++] = From;
+        }
+        if (bFromIn != bToIn) {
+            Out[Count++] = From + (To - From) * ((Edge - From[Axis]) / (To[Axis] - From[Axis]));
+        }
+    }
+    return Count;
 }
 
 }  // namespace
@@ -41,10 +75,38 @@ void DrawListBuilder::End() {
 }
 
 void DrawListBuilder::AddPolygon(std::span<const Vec2> Corners, Color Tint) {
-    assert(Corners.size() >= 3);
+    assert(Corners.size() >= 3 && Corners.size() <= MaxCorners);
     if (Tint.A <= 0) {
         return;
     }
+    const FRect Bounds = BoundsOf(Corners);
+    if (Bounds.Max.x < m_Screen.Min.x || Bounds.Max.y < m_Screen.Min.y || Bounds.Min.x > m_Screen.Max.x ||
+        Bounds.Min.y > m_Screen.Max.y) {
+        return;
+    }
+    const FRect Guard{m_Screen.Min - m_Screen.GetSize() * GuardScreens,
+                      m_Screen.Max + m_Screen.GetSize() * GuardScreens};
+    if (Bounds.Min.x < Guard.Min.x || Bounds.Min.y < Guard.Min.y || Bounds.Max.x > Guard.Max.x ||
+        Bounds.Max.y > Guard.Max.y) {
+        AddGuarded(Corners, Guard, Tint);
+        return;
+    }
+    AddFan(Corners, Tint);
+}
+
+void DrawListBuilder::AddGuarded(std::span<const Vec2> Corners, const FRect& Guard, Color Tint) {
+    FCornerBuffer Front;
+    FCornerBuffer Back;
+    std::size_t Count = ClipAgainst(Corners, 0, Guard.Min.x, 1, Front);
+    Count = ClipAgainst(std::span(Front.data(), Count), 0, Guard.Max.x, -1, Back);
+    Count = ClipAgainst(std::span(Back.data(), Count), 1, Guard.Min.y, 1, Front);
+    Count = ClipAgainst(std::span(Front.data(), Count), 1, Guard.Max.y, -1, Back);
+    if (Count >= 3) {
+        AddFan(std::span(Back.data(), Count), Tint);
+    }
+}
+
+void DrawListBuilder::AddFan(std::span<const Vec2> Corners, Color Tint) {
     FDrawBatch& Batch = GetTriangleBatch();
     const int First = static_cast<int>(m_List->Vertices.size());
     for (const Vec2 Corner : Corners) {

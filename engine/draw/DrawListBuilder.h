@@ -19,7 +19,7 @@ public:
     void SetClip(const FRect& Clip) { m_Clip = Clip; }
     const FRect& GetScreen() const { return m_Screen; }
 
-    // A convex polygon, its corners in order around it.
+    // A convex polygon of up to 32 corners, in order around it. What lies off screen is left out.
     void AddPolygon(std::span<const Vec2> Corners, Color Tint);
     void AddQuad(Vec2 A, Vec2 B, Vec2 C, Vec2 D, Color Tint);
     void AddRect(const FRect& Rect, Color Tint);
@@ -28,6 +28,8 @@ public:
     void AddText(std::string_view Content, const FRect& Rect, float FontSize, Color Tint, ETextAlign Align);
 
 private:
+    void AddGuarded(std::span<const Vec2> Corners, const FRect& Guard, Color Tint);
+    void AddFan(std::span<const Vec2> Corners, Color Tint);
     FDrawBatch& GetTriangleBatch();
 
     FDrawList* m_List = nullptr;

@@ -162,15 +162,6 @@ void ShapeDrawer::DrawWorldQuad(const Vec3 (&Corners)[4], Color Tint) {
     if (Count < 3) {
         return;
     }
-    FRect Bounds{Screen[0], Screen[0]};
-    for (int Index = 1; Index < Count; ++Index) {
-        Bounds = {glm::min(Bounds.Min, Screen[Index]), glm::max(Bounds.Max, Screen[Index])};
-    }
-    const FRect& View = m_Out->GetScreen();
-    if (Bounds.Max.x < View.Min.x || Bounds.Min.x > View.Max.x || Bounds.Max.y < View.Min.y ||
-        Bounds.Min.y > View.Max.y) {
-        return;
-    }
     m_Out->AddPolygon(std::span(Screen.data(), Count), Tint);
 }
 

@@ -38,7 +38,7 @@ private:
     void DrawSphere(const FShape& Shape, const glm::mat4& ToWorld, Color Tint);
     void DrawShadow(const Vec3& Ground, float Radius);
     void DrawFace(const Vec3& Front, const Vec3& Head, float Radius);
-    // The polygon seen of a world quad, cut at the near plane; nothing when it lies off screen.
+    // The polygon seen of a world quad, cut at the near plane.
     void DrawWorldQuad(const Vec3 (&Corners)[4], Color Tint);
 
     FCameraProjection m_Projection;

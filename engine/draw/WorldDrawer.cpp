@@ -16,12 +16,13 @@ namespace {
 
 constexpr float FloorDepth = std::numeric_limits<float>::max();
 
-const Renderer* FindShape(const Object& Each) {
-    const Renderer* Found = Each.GetComponent<MeshRenderer>();
-    if (!Found) {
-        Found = Each.GetComponent<SkinnedMeshRenderer>();
-    }
-    return Found && Found->bEnabled && Found->Shape.Kind != EShapeKind::None ? Found : nullptr;
+constexpr int RescanFrames = 60;
+// The transforms' own scales, axis by axis, may understate a shape turned between unevenly scaled parents.
+constexpr float RoughSlack = 2;
+
+Renderer* FindRenderer(const Object& Each) {
+    Renderer* Found = Each.GetComponent<MeshRenderer>();
+    return Found ? Found : Each.GetComponent<SkinnedMeshRenderer>();
 }
 
 // The world's half-extents of a shape's sides.
@@ -45,11 +46,8 @@ FReach GetReach(const FShape& Shape, const glm::mat3& Axes) {
 void WorldDrawer::Draw(const Camera& Eye, DrawListBuilder& Out) {
     m_Projection = Eye.GetProjection();
     m_Shapes.Begin(m_Projection, Out);
-    m_Items.clear();
-    m_FloatingLabels.clear();
-    for (const auto& Each : World::Get().GetObjects()) {
-        Collect(*Each);
-    }
+    RefreshCandidates();
+    Collect();
     std::ranges::sort(m_Items, std::greater(), &FItem::Depth);
     for (const FItem& Item : m_Items) {
         if (Item.Shape) {
@@ -72,31 +70,74 @@ void WorldDrawer::DrawFloatingLabel(const Object& Root, float Depth, DrawListBui
     m_Labels.Draw(Root, Out, CanvasDrawer::FBillboard{Anchor, PixelsPerUnit});
 }
 
-void WorldDrawer::Collect(const Object& Each) {
-    if (!Each.IsActiveInHierarchy()) {
+// Walking every object is the dearest part of a frame's drawing, so the ones that may show are kept between frames.
+// The lists are made again when objects come or go, and now and then in case a component was added to one.
+void WorldDrawer::RefreshCandidates() {
+    const auto& Objects = World::Get().GetObjects();
+    const Object* Last = Objects.empty() ? nullptr : Objects.back().get();
+    if (Objects.size() == m_SeenCount && Last == m_SeenLast && ++m_FramesSinceScan < RescanFrames) {
         return;
     }
-    if (const Renderer* Shown = FindShape(Each)) {
-        CollectShape(*Shown);
-    }
-    if (const ParticleSystem* Effect = Each.GetComponent<ParticleSystem>(); Effect && Effect->IsEnabled()) {
-        CollectEffect(*Effect);
-    }
-    float Depth = 0;
-    if (IsFloatingLabel(Each) && IsInView(Each.GetTransform().GetPosition(), 0, Depth)) {
-        m_FloatingLabels.push_back({Depth, &Each});
+    m_SeenCount = Objects.size();
+    m_SeenLast = Last;
+    m_FramesSinceScan = 0;
+    m_Renderers.clear();
+    m_Effects.clear();
+    m_LabelRoots.clear();
+    for (const auto& Each : Objects) {
+        if (Renderer* Shown = FindRenderer(*Each)) {
+            m_Renderers.emplace_back(Shown);
+        }
+        if (ParticleSystem* Effect = Each->GetComponent<ParticleSystem>()) {
+            m_Effects.emplace_back(Effect);
+        }
+        if (IsFloatingLabel(*Each)) {
+            m_LabelRoots.emplace_back(Each.get());
+        }
     }
 }
 
+void WorldDrawer::Collect() {
+    m_Items.clear();
+    m_FloatingLabels.clear();
+    for (const Ref<Renderer>& Shown : m_Renderers) {
+        if (Shown && Shown->bEnabled && Shown->Shape.Kind != EShapeKind::None &&
+            Shown->GetObject().IsActiveInHierarchy()) {
+            CollectShape(*Shown);
+        }
+    }
+    for (const Ref<ParticleSystem>& Effect : m_Effects) {
+        if (Effect && Effect->IsActiveAndEnabled()) {
+            CollectEffect(*Effect);
+        }
+    }
+    for (const Ref<Object>& Root : m_LabelRoots) {
+        float Depth = 0;
+        if (Root && Root->IsActiveInHierarchy() && IsFloatingLabel(*Root) &&
+            IsInView(Root->GetTransform().GetPosition(), 0, Depth)) {
+            m_FloatingLabels.push_back({Depth, Root.Get()});
+        }
+    }
+}
+
+// Seen through the camera only once a rough bound is in view, since the exact placement costs a walk up the tree.
 void WorldDrawer::CollectShape(const Renderer& Shown) {
-    const glm::mat4 ToWorld = ShapeDrawer::GetLocalToWorld(Shown.GetTransform());
-    if (Shown.Shape.Kind == EShapeKind::Tiles) {
+    const Transform& Place = Shown.GetTransform();
+    const bool bFloor = Shown.Shape.Kind == EShapeKind::Tiles;
+    const Vec3 Scale = glm::abs(Place.GetScale());
+    const float Rough = (glm::length(Shown.Shape.Size) / 2 + glm::length(Shown.Shape.Center)) *
+                        std::max({Scale.x, Scale.y, Scale.z}) * RoughSlack;
+    float Depth = 0;
+    if (!bFloor && !IsInView(Place.GetPosition(), Rough, Depth)) {
+        return;
+    }
+    const glm::mat4 ToWorld = ShapeDrawer::GetLocalToWorld(Place);
+    if (bFloor) {
         m_Items.push_back({.Depth = FloorDepth, .Shape = &Shown, .ToWorld = ToWorld});
         return;
     }
     const Vec3 Center(ToWorld * Vec4(Shown.Shape.Center, 1));
     const FReach Reach = GetReach(Shown.Shape, glm::mat3(ToWorld));
-    float Depth = 0;
     if (IsInView(Center, Reach.Radius, Depth)) {
         const Vec3 Footing = Center - ShapeDrawer::Up * Reach.Below;
         m_Items.push_back({.Depth = m_Projection.WorldToView(Footing).z, .Shape = &Shown, .ToWorld = ToWorld});

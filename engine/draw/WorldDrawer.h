@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/draw/CanvasDrawer.h"
 #include "engine/draw/ShapeDrawer.h"
 
@@ -29,8 +30,9 @@ private:
         const Object* Root = nullptr;
     };
 
+    void RefreshCandidates();
     void DrawFloatingLabel(const Object& Root, float Depth, DrawListBuilder& Out);
-    void Collect(const Object& Each);
+    void Collect();
     void CollectShape(const Renderer& Shown);
     void CollectEffect(const ParticleSystem& Effect);
     // False for what lies off screen or behind the camera; Radius is in world units.
@@ -40,6 +42,13 @@ private:
     FCameraProjection m_Projection;
     ShapeDrawer m_Shapes;
     CanvasDrawer m_Labels;
+    // What may show, as it was when last listed.
+    std::vector<Ref<Renderer>> m_Renderers;
+    std::vector<Ref<ParticleSystem>> m_Effects;
+    std::vector<Ref<Object>> m_LabelRoots;
+    std::size_t m_SeenCount = 0;
+    const Object* m_SeenLast = nullptr;
+    int m_FramesSinceScan = 0;
     std::vector<FItem> m_Items;
     std::vector<FLabel> m_FloatingLabels;
 };

@@ -48,6 +48,14 @@ TEST_F(CanvasDrawerTest, AnImageCoversItsScreenRectByItsFillAmount) {
     EXPECT_FALSE(BoundsOf(Red));
 }
 
+TEST_F(CanvasDrawerTest, AnIconIsADiscOfItsColourInItsRect) {
+    Object& Plate = AddPlate(Root, "Icon", {100, -50}, {80, 60});
+    Paint(Plate, Red).Sprite = {"UI/Settings.png"};
+    DrawFrame();
+    EXPECT_GT(VerticesOf(Red).size(), 4U);
+    ExpectNear(*BoundsOf(Red), ScreenRectOf(Plate));
+}
+
 TEST_F(CanvasDrawerTest, ATurnedPlateIsDrawnTurned) {
     Object& Plate = AddPlate(Root, "Plate", Vec2(0), {400, 100});
     Paint(Plate, Red);

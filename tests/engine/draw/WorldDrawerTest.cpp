@@ -109,6 +109,30 @@ TEST_F(WorldDrawerTest, WhatTheCameraCannotSeeIsLeftOut) {
     EXPECT_TRUE(List.Vertices.empty());
 }
 
+TEST_F(WorldDrawerTest, ShapesThatComeAndGoShowFromTheNextFrame) {
+    DrawFrame();
+    MeshRenderer& Box = AddBox({0, 0, 0}, Red);
+    DrawFrame();
+    EXPECT_FALSE(ShadesOf(Red).empty());
+
+    Object::Destroy(&Box.GetObject());
+    Step();
+    DrawFrame();
+    EXPECT_TRUE(List.Vertices.empty());
+
+    Object& Later = Object::Create("Later");
+    DrawFrame();
+    auto& Shown = Later.AddComponent<MeshRenderer>(Material::Create("Paint"));
+    Shown.GetSharedMaterial()->SetColor(MainColor, Red);
+    Shown.Shape = {.Kind = EShapeKind::Box};
+    // A component added to an object that was drawn already shows within a second.
+    for (int Frame = 0; Frame < 60; ++Frame) {
+        Step();
+        DrawFrame();
+    }
+    EXPECT_FALSE(ShadesOf(Red).empty());
+}
+
 TEST_F(WorldDrawerTest, ASeeThroughMaterialIsTranslucentAndABlankOneTakesThePalette) {
     AddBox({0, 0, 0}, Red.WithAlpha(0.3f));
     MeshRenderer& Blank = AddBox({4, 0, 0}, Red);
