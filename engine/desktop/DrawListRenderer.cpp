@@ -16,7 +16,9 @@ SDL_Color ToSdl(const Color& Tint) {
 
 // A soft shadow under every text keeps it readable on any ground.
 constexpr float ShadowAlpha = 0.55f;
-constexpr float ShadowShare = 0.07f;
+constexpr float ShadowShare = 0.05f;
+// A text shrunk to fit keeps this share of its rectangle's width free.
+constexpr float FitMargin = 0.06f;
 
 // Shares of the free space left of and above the text, by alignment.
 Vec2 AlignShares(ETextAlign Align) {
@@ -58,8 +60,10 @@ void DrawListRenderer::Submit(const FDrawList& List) {
 
 void DrawListRenderer::ConvertVertices(const FDrawList& List) {
     m_Vertices.resize(List.Vertices.size());
+    m_Finite.resize(List.Vertices.size());
     for (std::size_t Index = 0; Index < List.Vertices.size(); ++Index) {
         const FDrawVertex& From = List.Vertices[Index];
+        m_Finite[Index] = std::isfinite(From.Position.x) && std::isfinite(From.Position.y);
         m_Vertices[Index] = {.position = {From.Position.x * m_Scale.x, (m_ScreenHeight - From.Position.y) * m_Scale.y},
                              .color = ToSdl(From.Tint),
                              .tex_coord = {0, 0}};
@@ -83,35 +87,42 @@ bool DrawListRenderer::ApplyClip(const FRect& Clip, const FDrawList& List) {
     return true;
 }
 
+// Runs of opaque triangles skip blending, which costs a software renderer most of its time. Triangles with a corner
+// outside the list, or not a number, are left out.
 void DrawListRenderer::DrawTriangles(const FDrawList& List, const FDrawBatch& Batch) {
     const int Total = static_cast<int>(List.Indices.size());
     const int First = std::clamp(Batch.First, 0, Total);
     const int Count = std::clamp(Batch.Count, 0, Total - First) / 3 * 3;
-    // Runs of opaque triangles skip blending, which costs a software renderer most of its time.
-    const int* Indices = List.Indices.data();
-    int RunStart = First;
-    bool bRunOpaque = IsOpaque(Indices + First);
-    for (int Triangle = First; Triangle <= First + Count; Triangle += 3) {
-        const bool bEnd = Triangle == First + Count;
-        const bool bOpaque = !bEnd && IsOpaque(Indices + Triangle);
-        if (bEnd || bOpaque != bRunOpaque) {
-            SDL_SetRenderDrawBlendMode(m_Renderer, bRunOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(m_Renderer, nullptr, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
-                               Indices + RunStart, Triangle - RunStart);
-            RunStart = Triangle;
+    bool bRunOpaque = true;
+    for (int Triangle = First; Triangle < First + Count; Triangle += 3) {
+        const int* Corners = List.Indices.data() + Triangle;
+        bool bValid = true;
+        bool bOpaque = true;
+        for (int Corner = 0; Corner < 3; ++Corner) {
+            const int Index = Corners[Corner];
+            bValid = bValid && Index >= 0 && Index < static_cast<int>(m_Vertices.size()) && m_Finite[Index];
+            bOpaque = bOpaque && bValid && m_Vertices[Index].color.a == 255;
+        }
+        if (!bValid) {
+            continue;
+        }
+        if (bOpaque != bRunOpaque) {
+            FlushRun(bRunOpaque);
             bRunOpaque = bOpaque;
         }
+        m_Run.insert(m_Run.end(), Corners, Corners + 3);
     }
+    FlushRun(bRunOpaque);
 }
 
-bool DrawListRenderer::IsOpaque(const int* Triangle) const {
-    for (int Corner = 0; Corner < 3; ++Corner) {
-        const int Index = Triangle[Corner];
-        if (Index < 0 || Index >= static_cast<int>(m_Vertices.size()) || m_Vertices[Index].color.a != 255) {
-            return false;
-        }
+void DrawListRenderer::FlushRun(bool bOpaque) {
+    if (m_Run.empty()) {
+        return;
     }
-    return true;
+    SDL_SetRenderDrawBlendMode(m_Renderer, bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(m_Renderer, nullptr, m_Vertices.data(), static_cast<int>(m_Vertices.size()), m_Run.data(),
+                       static_cast<int>(m_Run.size()));
+    m_Run.clear();
 }
 
 void DrawListRenderer::DrawText(const FDrawText& Text) {

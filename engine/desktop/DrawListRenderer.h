@@ -25,13 +25,16 @@ private:
     // False when nothing of the batch can show.
     bool ApplyClip(const FRect& Clip, const FDrawList& List);
     void DrawTriangles(const FDrawList& List, const FDrawBatch& Batch);
-    bool IsOpaque(const int* Triangle) const;
+    void FlushRun(bool bOpaque);
     void DrawText(const FDrawText& Text);
     SDL_FRect ToOutput(const FRect& Rect) const;
 
     SDL_Renderer* m_Renderer;
     TextCache m_Texts;
     std::vector<SDL_Vertex> m_Vertices;
+    std::vector<unsigned char> m_Finite;
+    // The triangles of one blend mode, drawn in one call.
+    std::vector<int> m_Run;
     Vec2 m_Scale{1};
     float m_ScreenHeight = 0;
 };

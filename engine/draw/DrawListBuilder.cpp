@@ -26,9 +26,18 @@ bool SameRect(const FRect& Left, const FRect& Right) {
     return Left.Min == Right.Min && Left.Max == Right.Max;
 }
 
+bool IsFinite(const FRect& Rect) {
+    return std::isfinite(Rect.Min.x) && std::isfinite(Rect.Min.y) && std::isfinite(Rect.Max.x) &&
+           std::isfinite(Rect.Max.y);
+}
+
+// Not finite when a corner is not.
 FRect BoundsOf(std::span<const Vec2> Corners) {
     FRect Bounds{Corners[0], Corners[0]};
     for (const Vec2 Corner : Corners) {
+        if (!std::isfinite(Corner.x) || !std::isfinite(Corner.y)) {
+            return {Corner, Corner};
+        }
         Bounds = {glm::min(Bounds.Min, Corner), glm::max(Bounds.Max, Corner)};
     }
     return Bounds;
@@ -80,8 +89,8 @@ void DrawListBuilder::AddPolygon(std::span<const Vec2> Corners, Color Tint) {
         return;
     }
     const FRect Bounds = BoundsOf(Corners);
-    if (Bounds.Max.x < m_Screen.Min.x || Bounds.Max.y < m_Screen.Min.y || Bounds.Min.x > m_Screen.Max.x ||
-        Bounds.Min.y > m_Screen.Max.y) {
+    if (!IsFinite(Bounds) || Bounds.Max.x < m_Screen.Min.x || Bounds.Max.y < m_Screen.Min.y ||
+        Bounds.Min.x > m_Screen.Max.x || Bounds.Min.y > m_Screen.Max.y) {
         return;
     }
     const FRect Guard{m_Screen.Min - m_Screen.GetSize() * GuardScreens,
@@ -138,7 +147,7 @@ void DrawListBuilder::AddEllipse(Vec2 Center, Vec2 Radii, Color Tint) {
 
 void DrawListBuilder::AddText(std::string_view Content, const FRect& Rect, float FontSize, Color Tint,
                               ETextAlign Align) {
-    if (Content.empty() || Tint.A <= 0) {
+    if (Content.empty() || Tint.A <= 0 || !IsFinite(Rect) || !std::isfinite(FontSize)) {
         return;
     }
     std::vector<FDrawText>& Texts = m_List->Texts;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace Engine {
@@ -102,6 +103,12 @@ TEST_F(DrawListRendererTest, BatchesThatPointOutsideTheListDrawNothing) {
     List.Batches.push_back({.First = -3, .Count = 2, .Clip = {.Max = {100, 100}}});
     List.Batches.push_back({.Kind = FDrawBatch::EKind::Text, .First = 7, .Count = 1, .Clip = {.Max = {100, 100}}});
     List.Indices.push_back(99);
+    const int Broken = static_cast<int>(List.Vertices.size());
+    List.Vertices.push_back({{std::nanf(""), 10}, Red});
+    List.Vertices.push_back({{90, 90}, Red});
+    List.Vertices.push_back({{90, 10}, Red});
+    List.Batches.push_back({.First = static_cast<int>(List.Indices.size()), .Count = 3, .Clip = {.Max = {100, 100}}});
+    List.Indices.insert(List.Indices.end(), {Broken, Broken + 1, Broken + 2});
     Submit();
     EXPECT_EQ(CountLit(0, 0, Size, Size), 60 * 40);
 }

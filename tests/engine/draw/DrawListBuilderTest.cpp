@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -33,6 +34,9 @@ TEST_F(DrawListBuilderTest, WhatLiesOffScreenOrUnseenIsLeftOut) {
     Builder.AddRect({{10, 201}, {20, 300}}, Red);
     Builder.AddRect({{10, 10}, {20, 20}}, Red.WithAlpha(0));
     Builder.AddText("", {{10, 10}, {20, 20}}, 10, Red, ETextAlign::Center);
+    const std::array<Vec2, 3> Broken{Vec2(10, 10), Vec2(std::nanf(""), 50), Vec2(50, 10)};
+    Builder.AddPolygon(Broken, Red);
+    Builder.AddText("Go", {{10, 10}, {std::nanf(""), 20}}, 10, Red, ETextAlign::Center);
     EXPECT_TRUE(List.Vertices.empty());
     EXPECT_TRUE(List.Batches.empty());
 }
