@@ -14,6 +14,9 @@ namespace {
 constexpr float RoomToMove = 1.5f;
 // Half the width or height beyond which a collider counts as large.
 constexpr float LargeExtent = 16;
+// How far a region reaches around the first ray that made it, and how long a ray may be to be answered from one.
+constexpr float RegionMargin = 3;
+constexpr float NearRayExtent = 8;
 
 b2AABB MakeBounds(Vec2 Min, Vec2 Max) {
     return {{Min.x, Min.y}, {Max.x, Max.y}};
@@ -81,6 +84,43 @@ void PhysicsWorld::Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
     });
 }
 
+template <class TVisit>
+void PhysicsWorld::QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
+    const b2Vec2 Extents = Bounds.GetExtents();
+    if (!(std::max(Extents.x, Extents.y) <= NearRayExtent)) {
+        Query(Bounds, Mask, Visit);
+        return;
+    }
+    for (const FColliderProxy* Proxy : FindRegion(Bounds, Mask).Proxies) {
+        if (b2TestOverlap(Proxy->Reach, Bounds)) {
+            Visit(*Proxy);
+        }
+    }
+}
+
+PhysicsWorld::FRegion& PhysicsWorld::FindRegion(const b2AABB& Bounds, LayerMask Mask) {
+    const std::uint64_t Changes = CountChanges(Mask);
+    for (FRegion& Region : m_Regions) {
+        if (Region.Mask == Mask && Region.Changes == Changes && Region.Area.Contains(Bounds)) {
+            return Region;
+        }
+    }
+    FRegion& Region = m_Regions[std::exchange(m_NextRegion, (m_NextRegion + 1) % m_Regions.size())];
+    Region.Area = MakeBounds(Vec2(Bounds.lowerBound.x, Bounds.lowerBound.y) - RegionMargin,
+                             Vec2(Bounds.upperBound.x, Bounds.upperBound.y) + RegionMargin);
+    Region.Mask = Mask;
+    Region.Changes = Changes;
+    Region.Proxies.clear();
+    Query(Region.Area, Mask, [&](FColliderProxy& Proxy) { Region.Proxies.push_back(&Proxy); });
+    return Region;
+}
+
+std::uint64_t PhysicsWorld::CountChanges(LayerMask Mask) {
+    std::uint64_t Changes = 0;
+    ForEachLayer(Mask, [&](const FLayer& Layer) { Changes += Layer.Changes; });
+    return Changes;
+}
+
 void PhysicsWorld::Add(FColliderProxy& Proxy) {
     Proxy.World = this;
     Proxy.Serial = Proxy.Serial == 0 ? ++m_SerialCount : Proxy.Serial;
@@ -102,6 +142,7 @@ void PhysicsWorld::Remove(FColliderProxy& Proxy) {
     }
     if (Proxy.TreeNode != b2_nullNode) {
         Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+        ++Layer.Changes;
     }
     if (!Proxy.Partners.empty()) {
         m_Contacts.Drop([&](const FColliderProxy& A, const FColliderProxy& B) { return &A == &Proxy || &B == &Proxy; });
@@ -119,7 +160,7 @@ std::optional<FRaycastHit2D> PhysicsWorld::Raycast(Vec2 Origin, Vec2 Direction, 
     const Vec2 End = Origin + Direction * std::min(Distance, std::numeric_limits<float>::max());
     std::optional<FRaycastHit2D> Nearest;
     const FColliderProxy* NearestProxy = nullptr;
-    Query(MakeBounds(glm::min(Origin, End), glm::max(Origin, End)), Mask, [&](const FColliderProxy& Proxy) {
+    QueryNear(MakeBounds(glm::min(Origin, End), glm::max(Origin, End)), Mask, [&](const FColliderProxy& Proxy) {
         const std::optional<FRaycastHit2D> Hit = Proxy.Shape.Raycast(Origin, Direction);
         if (Hit && Hit->Distance <= Distance && (!Nearest || IsBefore(*Hit, Proxy, *Nearest, *NearestProxy))) {
             Nearest = Hit;
@@ -214,12 +255,14 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
         Proxy.Reach = Bounds;
         Proxy.bLarge = bLarge;
         Proxy.TreeNode = Layer.TreeOf(Proxy).CreateProxy(Proxy.Reach, &Proxy);
-        RequestSearch(Proxy);
     } else if (!Proxy.Reach.Contains(Bounds)) {
         Proxy.Reach = GetBounds(Proxy.Shape, RoomToMove);
         Layer.TreeOf(Proxy).MoveProxy(Proxy.TreeNode, Proxy.Reach, b2Vec2_zero);
-        RequestSearch(Proxy);
+    } else {
+        return;
     }
+    ++Layer.Changes;
+    RequestSearch(Proxy);
 }
 
 void PhysicsWorld::RequestSearch(FColliderProxy& Proxy) {

@@ -40,8 +40,19 @@ private:
         b2DynamicTree LargeTree;
         std::vector<FColliderProxy*> Stale;
         LayerMask Ignored = 0;
+        // Counts the changes of the colliders' reaches, so that a region knows when its list is out of date.
+        std::uint64_t Changes = 0;
 
         b2DynamicTree& TreeOf(const FColliderProxy& Proxy) { return Proxy.bLarge ? LargeTree : Tree; }
+    };
+
+    // The colliders of some layers whose reaches overlap an area, kept for the short casts that follow one another
+    // near a hero. It holds as long as no collider of those layers changes its reach.
+    struct FRegion {
+        b2AABB Area{};
+        LayerMask Mask = 0;
+        std::uint64_t Changes = 0;
+        std::vector<FColliderProxy*> Proxies;
     };
 
     void Tick() override;
@@ -51,6 +62,12 @@ private:
     // Visits the colliders of those layers whose reach overlaps Bounds.
     template <class TVisit>
     void Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit);
+
+    // Visits the colliders that Query would visit for a short ray's bounds, from a region around them.
+    template <class TVisit>
+    void QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit);
+    FRegion& FindRegion(const b2AABB& Bounds, LayerMask Mask);
+    std::uint64_t CountChanges(LayerMask Mask);
 
     void RefreshShapes(LayerMask Mask);
     void RefreshShape(FColliderProxy& Proxy, FLayer& Layer);
@@ -65,6 +82,8 @@ private:
     std::uint64_t m_SearchStamp = 0;
     std::uint64_t m_SerialCount = 0;
     std::vector<FColliderProxy*> m_Found;
+    std::array<FRegion, 16> m_Regions;
+    std::size_t m_NextRegion = 0;
     ContactDispatcher m_Contacts;
 };
 

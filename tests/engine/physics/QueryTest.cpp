@@ -50,7 +50,7 @@ TEST_F(Queries, ARayFindsTheNearestColliderOfItsMaskAsThingsStandNow) {
     Collider2D& Far = Place<BoxCollider2D>({{8, 0}}, "Breakable");
     Collider2D& Near = Place<BoxCollider2D>({{5, 0}}, "Breakable");
     const auto Cast = [](LayerMask Mask = Layers::GetMask({"Breakable"})) {
-        return Physics2D::Raycast({0, 0}, {1, 0}, 20, Mask).value_or(FRaycastHit2D{}).Collider;
+        return Physics2D::Raycast({0, 0}, {1, 0}, 16, Mask).value_or(FRaycastHit2D{}).Collider;
     };
     EXPECT_EQ(Cast(Layers::All), &Hero);
     EXPECT_EQ(Cast(), &Near);
@@ -60,6 +60,13 @@ TEST_F(Queries, ARayFindsTheNearestColliderOfItsMaskAsThingsStandNow) {
     EXPECT_EQ(Cast(), &Near);
     Near.GetTransform().SetLocalScale({1, 0, 1});
     EXPECT_EQ(Cast(), nullptr);
+    Collider2D& Dropped = Place<BoxCollider2D>({{14, 0.2f}}, "Breakable");
+    EXPECT_EQ(Cast(), &Dropped);
+    Near.GetTransform().SetLocalScale({1, 1, 1});
+    MoveTo(Near, {14.5f, 0});
+    EXPECT_EQ(Cast(), &Dropped);
+    MoveTo(Dropped, {14.5f, 3});
+    EXPECT_EQ(Cast(), &Near);
 }
 
 TEST_F(Queries, HitsLieOnTheLocalFacesOfTurnedAndScaledBoxesFarFromTheOrigin) {
