@@ -26,7 +26,8 @@ constexpr const char* Schema =
     "kind TEXT NOT NULL CHECK(kind IN ('int','float','string')), value NOT NULL)";
 
 // Every object that belongs to the table: a view, trigger or index of its name, or another table, is not ours.
-constexpr const char* SchemaSql = "SELECT type, sql FROM sqlite_schema WHERE tbl_name = 'prefs' COLLATE NOCASE";
+// SQLite before 3.33 knows the schema table only by its older name, and would fail a good store on the newer one.
+constexpr const char* SchemaSql = "SELECT type, sql FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE";
 
 // In WAL mode a normal commit is in the operating system's hands before it returns.
 constexpr const char* JournalSql = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
