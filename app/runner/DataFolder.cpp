@@ -15,7 +15,8 @@ DataFolder::DataFolder(const std::string& Path) {
     std::error_code Ignored;  // opening the lock file reports it
     std::filesystem::create_directories(Path, Ignored);
     const std::string LockFile = Path + "/prefs.db.lock";
-    m_Lock = open(LockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock needs no write access, so a lock file that another user made, or a read-only folder, does not stop a run.
+    m_Lock = open(LockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (m_Lock < 0) {
         throw Unavailable(fmt::format("Cannot use the data folder {}: {}", Path, std::strerror(errno)));
     }

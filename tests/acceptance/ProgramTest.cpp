@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -163,6 +165,35 @@ TEST_F(Program, AFolderHeldElsewhereIsLeftUntouched) {
     const App::DataFolder Held(Folder.GetPath());
     EXPECT_EQ(Start({"--matches", "1"}).Wait(), 3);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.GetPath()), {}), 1);
+}
+
+// Another user than the one that made the lock file, as on a folder that several share, here made read-only too.
+TEST_F(Program, AFolderIsTakenWithoutWriteAccessToItsLockFile) {
+    namespace fs = std::filesystem;
+    {
+        const App::DataFolder Made(Folder.GetPath());
+    }
+    fs::permissions(Folder.GetPath() + "/prefs.db.lock",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(Folder.GetPath(),
+                    fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write));
+    const pid_t Child = fork();
+    if (Child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) {
+            _exit(2);
+        }
+        try {
+            const App::DataFolder Taken(Folder.GetPath());
+            _exit(0);
+        } catch (const App::DataFolder::Unavailable&) {
+            _exit(1);
+        }
+    }
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    fs::permissions(Folder.GetPath(), fs::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << Status;
 }
 
 TEST_F(Program, AFolderWhoseStoreCannotBeOpenedPlaysNothing) {
