@@ -3,8 +3,10 @@
 #include "app/runner/Device.h"
 #include "app/runner/Reports.h"
 #include "app/runner/Session.h"
+#ifdef GORVANE_WINDOW
 #include "app/window/WindowSession.h"
 #include "engine/desktop/WindowHost.h"
+#endif
 
 #include <chrono>
 #include <csignal>
@@ -59,6 +61,7 @@ FSessionSummary PlayHeadless(const FCommandLine& Command) {
     return Play(Game, Command, [&](FSessionSummary& Summary) { PlayThrough(Game, Command, Summary); });
 }
 
+#ifdef GORVANE_WINDOW
 FSessionSummary PlayInWindow(const FCommandLine& Command, Engine::WindowHost& Host) {
     WindowSession Game(Command.Session, Host);
     return Play(Game, Command, [&](FSessionSummary& Summary) {
@@ -69,14 +72,19 @@ FSessionSummary PlayInWindow(const FCommandLine& Command, Engine::WindowHost& Ho
         }
     });
 }
+#endif
 
 // Only a run in the window starts SDL.
 FSessionSummary Run(const FCommandLine& Command) {
     if (!Command.bWindow) {
         return PlayHeadless(Command);
     }
+#ifdef GORVANE_WINDOW
     Engine::WindowHost Host(Command.Window);
     return PlayInWindow(Command, Host);
+#else
+    throw Engine::NoDisplayError("this build has no window (GORVANE_WINDOW is off)");
+#endif
 }
 
 }  // namespace

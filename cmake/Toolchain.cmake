@@ -30,9 +30,11 @@ if(CCACHE_PROGRAM)
     ${CCACHE_PROGRAM})
 endif()
 
-find_program(MOLD_PROGRAM mold)
-if(MOLD_PROGRAM)
-  add_link_options(-fuse-ld=mold)
+# Linked through the folder of mold's own "ld", which a cross compiler finds as well: -fuse-ld=mold would send it
+# looking for a mold of its target's name.
+find_path(MOLD_FOLDER ld PATHS /usr/libexec/mold NO_DEFAULT_PATH)
+if(MOLD_FOLDER)
+  add_link_options(-B${MOLD_FOLDER})
   # With unique symbols, mold links in unrelated library members that merely share an inline variable.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 endif()

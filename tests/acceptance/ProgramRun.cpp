@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -31,10 +32,19 @@ private:
     rlimit m_Usual{};
 };
 
+// The game, behind the emulator that runs a cross-built one.
+std::vector<std::string> Launcher() {
+    std::istringstream Words(GORVANE_EMULATOR);
+    std::vector<std::string> Command{std::istream_iterator<std::string>(Words), {}};
+    Command.emplace_back(GORVANE_PROGRAM);
+    return Command;
+}
+
 }  // namespace
 
 ProgramRun::ProgramRun(std::vector<std::string> Arguments, std::optional<rlim_t> FileSizeLimit) {
-    Arguments.insert(Arguments.begin(), GORVANE_PROGRAM);
+    const std::vector<std::string> Command = Launcher();
+    Arguments.insert(Arguments.begin(), Command.begin(), Command.end());
     std::vector<char*> Pointers;
     for (std::string& Each : Arguments) {
         Pointers.push_back(Each.data());
@@ -51,7 +61,7 @@ ProgramRun::ProgramRun(std::vector<std::string> Arguments, std::optional<rlim_t>
     posix_spawn_file_actions_adddup2(&Actions, Ends[1], STDERR_FILENO);
     const int Error = [&] {
         const ScopedFileSizeLimit Limit(FileSizeLimit);
-        return posix_spawn(&m_Child, GORVANE_PROGRAM, &Actions, nullptr, Pointers.data(), environ);
+        return posix_spawnp(&m_Child, Pointers[0], &Actions, nullptr, Pointers.data(), environ);
     }();
     posix_spawn_file_actions_destroy(&Actions);
     close(Ends[1]);
