@@ -48,9 +48,13 @@ std::vector<FAnimationClip> MakeClips() {
 void BuildForm(Object& Root, const FLook& Look, int FormID) {
     const MaterialPtr Skin = Material::Create(Look.HeroUID);
     Skin->SetColor(FormVisual::ColorKey, Look.Skin);
-    Object::Create("Mesh", &Root.GetTransform()).AddComponent<SkinnedMeshRenderer>(Skin).Shape = Body;
+    auto& Shown = Object::Create("Mesh", &Root.GetTransform()).AddComponent<SkinnedMeshRenderer>(Skin);
+    Shown.Shape = Body;
+    Shown.SortingAnchor = &Root.GetTransform();
     if (FormID > HeroVisuals::FirstFormID) {
-        Object::Create("Horns", &Root.GetTransform()).AddComponent<MeshRenderer>(Skin).Shape = Crest;
+        auto& Horns = Object::Create("Horns", &Root.GetTransform()).AddComponent<MeshRenderer>(Skin);
+        Horns.Shape = Crest;
+        Horns.SortingAnchor = &Root.GetTransform();
     }
 
     const float Pace = 1 - SlowdownPerForm * static_cast<float>(FormID - HeroVisuals::FirstFormID);

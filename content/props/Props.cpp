@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Engine;
 
@@ -91,19 +92,23 @@ const FPropMaterials& GetMaterials(const FPropKind& Kind) {
     return (**Materials)[&Kind - Kinds];
 }
 
-// A model is a unit box standing on its own y = 0 plane; a storey fills its share of that height.
-MeshRenderer& AddBox(Object& Part, const FPropKind& Kind, Vec3 Center, Vec3 Size) {
+// A model is a unit box standing on its own y = 0 plane; a storey fills its share of that height. A prop's parts are
+// drawn as one stack.
+MeshRenderer& AddBox(Object& Part, const FPropKind& Kind, Vec3 Center, Vec3 Size, Transform& Prop) {
     auto& Shown = Part.AddComponent<MeshRenderer>(GetMaterials(Kind).Normal);
     Shown.Shape = {.Kind = EShapeKind::Box, .Center = Center, .Size = Size};
+    Shown.SortingAnchor = &Prop;
     return Shown;
 }
 
 // The pieces are stacked storeys, set off to alternate sides so that they fall apart.
-void AddPiece(const FPropKind& Kind, int Storey, Transform& Model) {
+void AddPiece(const FPropKind& Kind, int Storey, Transform& Model, Transform& Prop) {
     Object& Part = Object::Create("Piece", &Model);
     const float Side = Storey == 0 ? 0 : (Storey % 2 == 0 ? -0.2f : 0.2f);
     Part.GetTransform().SetLocalPosition({Side, (Storey + 0.5f) / Kind.PieceCount, Side});
-    AddBox(Part, Kind, Vec3(0), {1, 1.f / Kind.PieceCount, 1});
+    // A storey set off to one side is narrower by as much, so that the stack stays over the prop's ground.
+    const float Width = 1 - 2 * std::abs(Side);
+    AddBox(Part, Kind, Vec3(0), {Width, 1.f / Kind.PieceCount, Width}, Prop);
     if (Kind.Ending == EEnding::Collapsing) {
         Part.AddComponent<Piece>().MinMaxF = {1, 4};
         return;
@@ -126,12 +131,12 @@ void AddModel(const FPropKind& Kind, Breakable& Prop) {
     Prop.RattlingVFX = &Rattle;
 
     if (Kind.Ending == EEnding::Swallowed) {
-        AddBox(Model, Kind, {0, 0.5f, 0}, Vec3(1));
+        AddBox(Model, Kind, {0, 0.5f, 0}, Vec3(1), Prop.GetTransform());
         Model.AddComponent<Piece>();
         return;
     }
     for (int Storey = 0; Storey < Kind.PieceCount; ++Storey) {
-        AddPiece(Kind, Storey, Model.GetTransform());
+        AddPiece(Kind, Storey, Model.GetTransform(), Prop.GetTransform());
     }
 }
 

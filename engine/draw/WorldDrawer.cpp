@@ -48,7 +48,9 @@ void WorldDrawer::Draw(const Camera& Eye, DrawListBuilder& Out) {
     m_Shapes.Begin(m_Projection, Out);
     RefreshCandidates();
     Collect();
-    std::ranges::sort(m_Items, std::greater(), &FItem::Depth);
+    std::ranges::sort(m_Items, [](const FItem& Left, const FItem& Right) {
+        return Left.Depth != Right.Depth ? Left.Depth > Right.Depth : Left.Height < Right.Height;
+    });
     for (const FItem& Item : m_Items) {
         if (Item.Shape) {
             m_Shapes.DrawShape(*Item.Shape, Item.ToWorld);
@@ -140,16 +142,28 @@ void WorldDrawer::CollectShape(const Renderer& Shown) {
     const FReach Reach = GetReach(Shown.Shape, glm::mat3(ToWorld));
     if (IsInView(Center, Reach.Radius, Depth)) {
         const Vec3 Footing = Center - ShapeDrawer::Up * Reach.Below;
-        m_Items.push_back({.Depth = m_Projection.WorldToView(Footing).z, .Shape = &Shown, .ToWorld = ToWorld});
+        const Transform* Anchor = Shown.SortingAnchor.Get();
+        m_Items.push_back({.Depth = GetGroundDepth(Anchor ? Anchor->GetPosition() : Center),
+                           .Height = glm::dot(Footing, ShapeDrawer::Up),
+                           .Shape = &Shown,
+                           .ToWorld = ToWorld});
     }
 }
 
 void WorldDrawer::CollectEffect(const ParticleSystem& Effect) {
     float Depth = 0;
     const float Reach = Effect.StartSpeed * Effect.Duration * Effect.GetTransform().GetScale().x;
-    if (Effect.IsPlaying() && IsInView(Effect.GetTransform().GetPosition(), Reach, Depth)) {
-        m_Items.push_back({.Depth = Depth, .Effect = &Effect});
+    const Vec3 Place = Effect.GetTransform().GetPosition();
+    if (Effect.IsPlaying() && IsInView(Place, Reach, Depth)) {
+        m_Items.push_back(
+            {.Depth = GetGroundDepth(Place), .Height = glm::dot(Place, ShapeDrawer::Up), .Effect = &Effect});
     }
+}
+
+// The straight distance, not the depth along the view: a camera looking down sees past a tall box to a body beside
+// it, whose ground is nearer to the eye though no nearer along the view.
+float WorldDrawer::GetGroundDepth(const Vec3& World) const {
+    return glm::distance(World - ShapeDrawer::Up * glm::dot(World, ShapeDrawer::Up), m_Projection.Eye);
 }
 
 bool WorldDrawer::IsInView(const Vec3& World, float Radius, float& Depth) const {

@@ -19,8 +19,10 @@ public:
     void Draw(const Camera& Eye, DrawListBuilder& Out);
 
 private:
+    // Drawn from the farthest to the nearest, and among equals from the bottom up.
     struct FItem {
         float Depth = 0;
+        float Height = 0;
         const Renderer* Shape = nullptr;
         const ParticleSystem* Effect = nullptr;
         glm::mat4 ToWorld{1};
@@ -37,6 +39,8 @@ private:
     void CollectEffect(const ParticleSystem& Effect);
     // False for what lies off screen or behind the camera; Radius is in world units.
     bool IsInView(const Vec3& World, float Radius, float& Depth) const;
+    // The eye's distance to the ground under a point.
+    float GetGroundDepth(const Vec3& World) const;
     static bool IsFloatingLabel(const Object& Each);
 
     FCameraProjection m_Projection;

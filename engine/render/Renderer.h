@@ -20,6 +20,9 @@ public:
     bool bEnabled = true;
     // How it is drawn; a renderer without a shape shows nothing.
     FShape Shape;
+    // Shapes that share an anchor are drawn by its distance from the viewer, then from the bottom up, so that a stack
+    // of parts shows whole. Without one a shape is ordered by where it stands itself.
+    Ref<Transform> SortingAnchor;
 
 private:
     MaterialPtr m_Material;

@@ -99,6 +99,23 @@ TEST_F(WorldDrawerTest, TheNearerShapeIsDrawnOverTheFarther) {
     EXPECT_LT(ShadesOf(Blue).back(), ShadesOf(Red).front());
 }
 
+TEST_F(WorldDrawerTest, TheStoreysOfAnAnchoredStackAreDrawnFromTheBottomUp) {
+    Tilt();
+    constexpr Color Blue{0, 0, 1, 1};
+    Object& Prop = Object::Create("Prop");
+    // The upper storey leans away from the camera, which alone would draw it first.
+    MeshRenderer& Lower = AddBox({0, 0, 0}, Red, 2);
+    MeshRenderer& Upper = AddBox({0, 1.5f, -2}, Blue, 2);
+    for (MeshRenderer* Storey : {&Lower, &Upper}) {
+        Storey->GetObject().GetTransform().SetParent(&Prop.GetTransform());
+        Storey->SortingAnchor = &Prop.GetTransform();
+    }
+    DrawFrame();
+    ASSERT_FALSE(ShadesOf(Red).empty());
+    ASSERT_FALSE(ShadesOf(Blue).empty());
+    EXPECT_LT(ShadesOf(Red).back(), ShadesOf(Blue).front());
+}
+
 TEST_F(WorldDrawerTest, WhatTheCameraCannotSeeIsLeftOut) {
     AddBox({500, 0, 0}, Red);
     AddBox({0, 0, -30}, Red);
