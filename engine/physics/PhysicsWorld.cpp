@@ -86,6 +86,11 @@ void PhysicsWorld::Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
 
 template <class TVisit>
 void PhysicsWorld::QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
+    // Regions without layers are unused.
+    Mask &= m_UsedLayers;
+    if (Mask == 0) {
+        return;
+    }
     const b2Vec2 Extents = Bounds.GetExtents();
     if (!(std::max(Extents.x, Extents.y) <= NearRayExtent)) {
         Query(Bounds, Mask, Visit);
@@ -99,9 +104,8 @@ void PhysicsWorld::QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit)
 }
 
 PhysicsWorld::FRegion& PhysicsWorld::FindRegion(const b2AABB& Bounds, LayerMask Mask) {
-    const std::uint64_t Changes = CountChanges(Mask);
     for (FRegion& Region : m_Regions) {
-        if (Region.Mask == Mask && Region.Changes == Changes && Region.Area.Contains(Bounds)) {
+        if (Region.Mask == Mask && Region.Area.Contains(Bounds)) {
             return Region;
         }
     }
@@ -109,16 +113,17 @@ PhysicsWorld::FRegion& PhysicsWorld::FindRegion(const b2AABB& Bounds, LayerMask 
     Region.Area = MakeBounds(Vec2(Bounds.lowerBound.x, Bounds.lowerBound.y) - RegionMargin,
                              Vec2(Bounds.upperBound.x, Bounds.upperBound.y) + RegionMargin);
     Region.Mask = Mask;
-    Region.Changes = Changes;
     Region.Proxies.clear();
     Query(Region.Area, Mask, [&](FColliderProxy& Proxy) { Region.Proxies.push_back(&Proxy); });
     return Region;
 }
 
-std::uint64_t PhysicsWorld::CountChanges(LayerMask Mask) {
-    std::uint64_t Changes = 0;
-    ForEachLayer(Mask, [&](const FLayer& Layer) { Changes += Layer.Changes; });
-    return Changes;
+void PhysicsWorld::EndRegionsAround(const FColliderProxy& Proxy) {
+    for (FRegion& Region : m_Regions) {
+        if ((Region.Mask & Layers::MaskOf(Proxy.Layer)) && b2TestOverlap(Region.Area, Proxy.Reach)) {
+            Region.Mask = 0;
+        }
+    }
 }
 
 void PhysicsWorld::Add(FColliderProxy& Proxy) {
@@ -142,7 +147,7 @@ void PhysicsWorld::Remove(FColliderProxy& Proxy) {
     }
     if (Proxy.TreeNode != b2_nullNode) {
         Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
-        ++Layer.Changes;
+        EndRegionsAround(Proxy);
     }
     if (!Proxy.Partners.empty()) {
         m_Contacts.Drop([&](const FColliderProxy& A, const FColliderProxy& B) { return &A == &Proxy || &B == &Proxy; });
@@ -261,7 +266,7 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     } else {
         return;
     }
-    ++Layer.Changes;
+    EndRegionsAround(Proxy);
     RequestSearch(Proxy);
 }
 

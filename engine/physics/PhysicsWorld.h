@@ -40,18 +40,16 @@ private:
         b2DynamicTree LargeTree;
         std::vector<FColliderProxy*> Stale;
         LayerMask Ignored = 0;
-        // Counts the changes of the colliders' reaches, so that a region knows when its list is out of date.
-        std::uint64_t Changes = 0;
 
         b2DynamicTree& TreeOf(const FColliderProxy& Proxy) { return Proxy.bLarge ? LargeTree : Tree; }
     };
 
-    // The colliders of some layers whose reaches overlap an area, kept for the short casts that follow one another
-    // near a hero. It holds as long as no collider of those layers changes its reach.
+    // The colliders of some layers whose reaches overlapped an area, kept for the short casts that follow one another
+    // near a hero, which test each reach as it is now. A collider of those layers that takes a new reach there, or
+    // leaves the world from there, ends the region; one without layers is unused.
     struct FRegion {
         b2AABB Area{};
         LayerMask Mask = 0;
-        std::uint64_t Changes = 0;
         std::vector<FColliderProxy*> Proxies;
     };
 
@@ -67,7 +65,7 @@ private:
     template <class TVisit>
     void QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit);
     FRegion& FindRegion(const b2AABB& Bounds, LayerMask Mask);
-    std::uint64_t CountChanges(LayerMask Mask);
+    void EndRegionsAround(const FColliderProxy& Proxy);
 
     void RefreshShapes(LayerMask Mask);
     void RefreshShape(FColliderProxy& Proxy, FLayer& Layer);

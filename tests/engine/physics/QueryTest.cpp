@@ -67,6 +67,11 @@ TEST_F(Queries, ARayFindsTheNearestColliderOfItsMaskAsThingsStandNow) {
     EXPECT_EQ(Cast(), &Dropped);
     MoveTo(Dropped, {14.5f, 3});
     EXPECT_EQ(Cast(), &Near);
+    MoveTo(Near, {60, 0});
+    EXPECT_EQ(Cast(), nullptr);
+    Object::DestroyImmediate(&Near.GetObject());
+    MoveTo(Dropped, {15, 0});
+    EXPECT_EQ(Cast(), &Dropped);
 }
 
 TEST_F(Queries, HitsLieOnTheLocalFacesOfTurnedAndScaledBoxesFarFromTheOrigin) {
