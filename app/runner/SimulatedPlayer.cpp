@@ -141,12 +141,12 @@ void SimulatedPlayer::AnswerScreen() {
     if (Device::IsShowingAd()) {
         return;
     }
-    const auto Tap = [](std::string_view Control) { return Finger::Tap(Control); };
-    if (const auto Taken = std::ranges::find_if(m_WantedOffers, Tap); Taken != m_WantedOffers.end()) {
-        m_WantedOffers.erase(Taken);
-        return;
+    if (const Object* Offer = Finger::FindFirst(m_WantedOffers)) {
+        std::erase(m_WantedOffers, Offer->GetName());
+        Finger::Tap(*Offer);
+    } else if (const Object* WayOn = Finger::FindFirst(WaysOn)) {
+        Finger::Tap(*WayOn);
     }
-    std::ranges::find_if(WaysOn, Tap);
 }
 
 bool SimulatedPlayer::WantsAd() const {

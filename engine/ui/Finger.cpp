@@ -5,22 +5,36 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
-Object* FindUnder(Object& Node, std::string_view Name) {
+// Keeps the first control that can be tapped of the earliest name found so far.
+struct FSearch {
+    std::span<const std::string_view> Names;
+    Object* Best = nullptr;
+    std::size_t BestIndex = Names.size();
+
+    bool IsDone() const { return BestIndex == 0; }
+};
+
+void FindUnder(Object& Node, FSearch& Search) {
     if (!Node.IsActiveInHierarchy()) {
-        return nullptr;
+        return;
     }
-    if (Node.GetName() == Name && Finger::CanTap(Node)) {
-        return &Node;
+    const std::span<const std::string_view> Earlier = Search.Names.first(Search.BestIndex);
+    const std::size_t Index = std::ranges::find(Earlier, Node.GetName()) - Earlier.begin();
+    if (Index < Search.BestIndex && Finger::CanTap(Node)) {
+        Search.Best = &Node;
+        Search.BestIndex = Index;
     }
     for (const Transform* Child : Node.GetTransform().GetChildren()) {
-        if (Object* Found = FindUnder(Child->GetObject(), Name)) {
-            return Found;
+        if (Search.IsDone()) {
+            return;
         }
+        FindUnder(Child->GetObject(), Search);
     }
-    return nullptr;
 }
 
 }  // namespace
@@ -48,12 +62,18 @@ bool Finger::Tap(std::string_view Name) {
 }
 
 Object* Finger::Find(std::string_view Name) {
+    return FindFirst({&Name, 1});
+}
+
+Object* Finger::FindFirst(std::span<const std::string_view> Names) {
+    FSearch Search{Names};
     for (const Canvas* Each : EventSystem::Get().GetCanvases()) {
-        if (Object* Found = FindUnder(Each->GetObject(), Name)) {
-            return Found;
+        if (Search.IsDone()) {
+            break;
         }
+        FindUnder(Each->GetObject(), Search);
     }
-    return nullptr;
+    return Search.Best;
 }
 
 Vec2 Finger::GetCenter(const Object& Control) {

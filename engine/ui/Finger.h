@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <span>
 #include <string_view>
 
 namespace Engine {
@@ -25,6 +26,8 @@ public:
 
     // The first control of the name that can be tapped now, or null.
     static Object* Find(std::string_view Name);
+    // The first control that can be tapped now of the first name that has one, or null; one walk for all names.
+    static Object* FindFirst(std::span<const std::string_view> Names);
     // In screen pixels.
     static Vec2 GetCenter(const Object& Control);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiFixture.h"
 
+#include <array>
 #include <utility>
 
 namespace Engine {
@@ -88,6 +89,29 @@ TEST_F(Touch, WhatKeepsATapFromAButton) {
         EXPECT_EQ(std::exchange(Clicks, 0), Case.bReaches ? 1 : 0);
         Object::DestroyImmediate(&Group);
     }
+}
+
+TEST_F(Touch, FindFirstTakesTheEarliestNameThatCanBeTappedAndItsFirstControl) {
+    constexpr std::array<std::string_view, 3> Names{"Accept", "Later", "Close"};
+    const auto AddControl = [](Object& Parent, std::string Name, Vec2 Position = Vec2(0)) -> Object& {
+        return AddPlate(Parent, std::move(Name), Position).AddComponent<Button>().GetObject();
+    };
+    Object& Panel = AddPlate(Root, "Panel", {-300, 0});
+    Object& CoveredAccept = AddControl(Panel, "Accept", {0, 300});
+    AddPlate(Root, "Cover", {-300, 300});
+    Object& FirstClose = AddControl(Panel, "Close", {0, -300});
+    AddControl(Root, "Close", {300, -300});
+    EXPECT_EQ(Finger::FindFirst(Names), &FirstClose);
+
+    Object& Later = AddControl(AddPlate(Root, "Row", {300, 300}), "Later");
+    EXPECT_EQ(Finger::FindFirst(Names), &Later);
+    Object& Accept = AddControl(FirstClose, "Accept");
+    EXPECT_EQ(Finger::FindFirst(Names), &Accept);
+    EXPECT_EQ(Finger::Find("Accept"), &Accept);
+    Accept.SetActive(false);
+    Panel.GetTransform().SetAsLastSibling();
+    EXPECT_EQ(Finger::FindFirst(Names), &CoveredAccept);
+    EXPECT_EQ(Finger::FindFirst({}), nullptr);
 }
 
 TEST_F(Touch, AClickNeedsTheFingerLiftedOverThePressedObject) {
