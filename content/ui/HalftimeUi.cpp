@@ -1,6 +1,7 @@
 #include "content/ui/HalftimeUi.h"
 
 #include "content/ui/UiKit.h"
+#include "engine/ui/RectMask.h"
 #include "meta/craft/UICraftMachine.h"
 #include "meta/craft/UICraftMachineCraftButton.h"
 #include "meta/craft/UICraftMachineItem.h"
@@ -50,6 +51,7 @@ Transform& AddReels(FNode View) {
     Object& Reels = AddRect(View, "Reels", {{0, 220}, {720, 200}});
     for (const float X : {-230.f, 0.f, 230.f}) {
         Object& Window = AddImage(Reels, "Reel", {{X, 0}, {200, 200}}, Palette::Neutral).GetObject();
+        Window.AddComponent<RectMask>();
         auto& Reel = Window.AddComponent<UICraftMachineSlot>();
         Reel.m_itemPrefab = Template("BP_CraftMachineItem", BuildReelCell);
         Reel.m_moveDuration = ReelStepSeconds;

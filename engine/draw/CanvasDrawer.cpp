@@ -3,6 +3,7 @@
 #include "engine/draw/Palette.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -73,7 +74,7 @@ void CanvasDrawer::DrawNode(const Object& Node, float Alpha) {
     DrawGraphics(Node, Local, Alpha);
 
     const FRect Clip = m_Out->GetClip();
-    if (Node.GetComponent<ScrollRect>()) {
+    if (Node.GetComponent<ScrollRect>() || Node.GetComponent<RectMask>()) {
         FCorners Window;
         Project(Local, Window);
         m_Out->SetClip(Intersect(Clip, Bounds(Window)));

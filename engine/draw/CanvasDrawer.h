@@ -13,7 +13,7 @@ class Slider;
 class Text;
 
 // Draws a tree of interface rectangles: parents under children, earlier siblings under later ones, each Graphic in its
-// colour faded by the canvas groups above it, and what lies inside a scroll view clipped to its window.
+// colour faded by the canvas groups above it, and what lies inside a scroll view or a mask clipped to its window.
 class CanvasDrawer {
 public:
     // Where a tree outside any canvas shows: its root's place on screen, and the pixels of a unit of the root.

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -21,7 +22,7 @@ bool Covers(const Object& Node, Vec2 Point) {
 bool LetsTouchPass(const Object& Node, Vec2 Point) {
     const CanvasGroup* Group = Node.GetComponent<CanvasGroup>();
     return !Node.IsActiveInHierarchy() || (Group && !Group->bBlocksRaycasts) ||
-           (Node.GetComponent<ScrollRect>() && !Covers(Node, Point));
+           ((Node.GetComponent<ScrollRect>() || Node.GetComponent<RectMask>()) && !Covers(Node, Point));
 }
 
 Object* FindTopmost(Object& Node, Vec2 Point) {

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -98,19 +99,28 @@ TEST_F(CanvasDrawerTest, HiddenGraphicsAndObjectsDrawNothing) {
     EXPECT_TRUE(List.Vertices.empty());
 }
 
-TEST_F(CanvasDrawerTest, AScrollViewClipsItsContentToItsWindow) {
-    Object& Window = AddPlate(Root, "Window", Vec2(0), {400, 200});
-    auto& Scroll = Window.AddComponent<ScrollRect>();
-    Object& Content = AddPlate(Window, "Content", Vec2(0), {1200, 200});
-    Scroll.Content = Content.GetComponent<RectTransform>();
-    Paint(Content, Red);
-    Paint(AddPlate(Root, "Outside", {0, 500}), Blue);
-    DrawFrame();
+TEST_F(CanvasDrawerTest, AScrollViewOrAMaskClipsItsContentToItsWindow) {
+    for (const bool bScroll : {true, false}) {
+        SCOPED_TRACE(bScroll ? "scroll view" : "mask");
+        Object& Window = AddPlate(Root, "Window", Vec2(0), {400, 200});
+        Object& Content = AddPlate(Window, "Content", Vec2(0), {1200, 200});
+        if (bScroll) {
+            Window.AddComponent<ScrollRect>().Content = Content.GetComponent<RectTransform>();
+        } else {
+            Window.AddComponent<RectMask>();
+        }
+        Paint(Content, Red);
+        Object& Outside = AddPlate(Root, "Outside", {0, 500});
+        Paint(Outside, Blue);
+        DrawFrame();
 
-    ExpectNear(BatchOf(VerticesOf(Red).front())->Clip, ScreenRectOf(Window));
-    ExpectNear(BatchOf(VerticesOf(Blue).front())->Clip, {.Max = Application::GetScreenSize()});
-    ASSERT_TRUE(BoundsOf(Red));
-    EXPECT_GT(BoundsOf(Red)->GetSize().x, 400);
+        ExpectNear(BatchOf(VerticesOf(Red).front())->Clip, ScreenRectOf(Window));
+        ExpectNear(BatchOf(VerticesOf(Blue).front())->Clip, {.Max = Application::GetScreenSize()});
+        EXPECT_GT(BoundsOf(Red)->GetSize().x, 400);
+        EXPECT_EQ(EventSystem::Get().HitTest(ScreenCenter + Vec2(500, 0)), nullptr);
+        Object::DestroyImmediate(&Window);
+        Object::DestroyImmediate(&Outside);
+    }
 }
 
 TEST_F(CanvasDrawerTest, CanvasesAreDrawnInTheOrderThatTheyAreTouched) {
