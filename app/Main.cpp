@@ -17,8 +17,9 @@
 namespace Gorvane::App {
 namespace {
 
-constexpr int DataFolderUnavailable = 3;
+constexpr int DataFolderInUse = 3;
 constexpr int NoDisplay = 4;
+constexpr int DataFolderUnavailable = 5;
 
 // Flushed at once, so that progress shows through a pipe too.
 template <class TReport>
@@ -103,6 +104,9 @@ int main(int Count, char** Arguments) {
         const FSessionSummary Summary = Run(Command);
         Print(Summary, Command.bJson);
         return Summary.Succeeded() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const DataFolder::InUse& Error) {
+        std::cerr << Error.what() << std::endl;
+        return DataFolderInUse;
     } catch (const DataFolder::Unavailable& Error) {
         std::cerr << Error.what() << std::endl;
         return DataFolderUnavailable;

@@ -23,9 +23,10 @@ DataFolder::DataFolder(const std::string& Path) {
     if (flock(m_Lock, LOCK_EX | LOCK_NB) != 0) {
         const int Cause = errno;
         close(m_Lock);
-        throw Unavailable(Cause == EWOULDBLOCK
-                              ? fmt::format("The data folder {} is in use by another run of the game", Path)
-                              : fmt::format("Cannot lock the data folder {}: {}", Path, std::strerror(Cause)));
+        if (Cause == EWOULDBLOCK) {
+            throw InUse(fmt::format("The data folder {} is in use by another run of the game", Path));
+        }
+        throw Unavailable(fmt::format("Cannot lock the data folder {}: {}", Path, std::strerror(Cause)));
     }
 }
 

@@ -13,9 +13,13 @@ public:
     struct Unavailable : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    // Another process holds the folder.
+    struct InUse : Unavailable {
+        using Unavailable::Unavailable;
+    };
 
-    // Takes the folder, creating it when missing. Throws Unavailable when another process holds it or it cannot
-    // be used; a folder held elsewhere is left untouched.
+    // Takes the folder, creating it when missing. Throws InUse when another process holds it, which leaves it
+    // untouched, and Unavailable when it cannot be used.
     explicit DataFolder(const std::string& Path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

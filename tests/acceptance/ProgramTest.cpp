@@ -199,13 +199,13 @@ TEST_F(Program, AFolderIsTakenWithoutWriteAccessToItsLockFile) {
 TEST_F(Program, AFolderWhoseStoreCannotBeOpenedPlaysNothing) {
     std::filesystem::create_directory(Folder.GetPath() + "/prefs.db");
     ProgramRun Run = Start({"--matches", "1"});
-    EXPECT_EQ(Run.Wait(), 3);
+    EXPECT_EQ(Run.Wait(), 5);
     EXPECT_THAT(Run.GetOutput(), testing::StartsWith("Cannot keep the player's data in " + Folder.GetPath()));
 }
 
 TEST_F(Program, NoRoomForANewStoreIsReportedLikeAFullDiskAndPlaysNothing) {
     ProgramRun Run = Start({"--matches", "1"}, 0);
-    EXPECT_EQ(Run.Wait(), 3);
+    EXPECT_EQ(Run.Wait(), 5);
     EXPECT_THAT(Run.GetOutput(), HasSubstr("(database or disk is full)"));
 }
 
