@@ -16,8 +16,10 @@ FBox Row(int Index) {
     return {{0, -230 - 140.f * static_cast<float>(Index)}, {720, 120}, Anchor::Top};
 }
 
+// The caption moves aside for the mark.
 void AddMarks(Button& Switch, Ref<Image>& OnMark, Ref<Image>& OffMark) {
     constexpr FBox MarkBox{{-70, 0}, {80, 80}, Anchor::Right};
+    Place(Switch.GetTransform().FindChild("Caption")->GetObject(), {{-60, 0}, {560, 120}});
     OnMark = &AddImage(Switch, "On", MarkBox, Palette::Confirm);
     OffMark = &AddImage(Switch, "Off", MarkBox, Palette::Plate);
 }

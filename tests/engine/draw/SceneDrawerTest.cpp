@@ -46,21 +46,25 @@ TEST_F(SceneDrawerTest, TheLobbysPlayButtonShowsInItsColourWithItsCaption) {
     EXPECT_EQ(List.ScreenSize, Application::GetScreenSize());
 }
 
-TEST_F(SceneDrawerTest, AMatchShowsThePlayerWithItsLabelUnderTheHud) {
+TEST_F(SceneDrawerTest, AMatchShowsThePlayerWithItsLabelUnderTheHudInBothCameraModes) {
     Boot();
     StartMatch();
-    Advance(1);
-    DrawFrame();
-    const Hero& Player = GameFixture::Player();
-    const Vec2 Place(Camera::Main()->WorldToScreenPoint(Player.GetTransform().GetPosition()));
-    const auto Covers = [&](const FDrawVertex& Each) { return glm::distance(Each.Position, Place) < 60; };
-    EXPECT_TRUE(std::ranges::any_of(List.Vertices, Covers));
+    for (const bool bTopdown : {true, false}) {
+        SCOPED_TRACE(bTopdown ? "top-down" : "lens");
+        Match().SetCamFOVMode(bTopdown);
+        Advance(1);
+        DrawFrame();
+        const Hero& Player = GameFixture::Player();
+        const Vec2 Place(Camera::Main()->WorldToScreenPoint(Player.GetTransform().GetPosition()));
+        const auto Covers = [&](const FDrawVertex& Each) { return glm::distance(Each.Position, Place) < 60; };
+        EXPECT_TRUE(std::ranges::any_of(List.Vertices, Covers));
 
-    const FDrawText* Name = FindText(Player.HeroUI->NameText->GetText());
-    const FDrawText* Clock = FindText(Hud().TimerText->GetText());
-    ASSERT_TRUE(Name && Clock);
-    EXPECT_LT(Name - List.Texts.data(), Clock - List.Texts.data());
-    EXPECT_GT(Name->Rect.GetCenter().y, Place.y);
+        const FDrawText* Name = FindText(Player.HeroUI->NameText->GetText());
+        const FDrawText* Clock = FindText(Hud().TimerText->GetText());
+        ASSERT_TRUE(Name && Clock);
+        EXPECT_LT(Name - List.Texts.data(), Clock - List.Texts.data());
+        EXPECT_GT(Name->Rect.GetCenter().y, Place.y);
+    }
 }
 
 TEST_F(SceneDrawerTest, ADrawnFrameAllocatesNothingOnceWarm) {
