@@ -141,6 +141,8 @@ void AddWindowOptions(CLI::App& Parser, FCommandLine& Result) {
         ->check(Size)
         ->needs(Window);
     Parser.add_flag("--autopilot", Result.bAutopilot, "The simulated player plays in the window")->needs(Window);
+    Parser.add_option("--screenshot", Result.ScreenshotPath, "Write the last frame drawn to this PNG at the end")
+        ->needs(Window);
 }
 
 }  // namespace

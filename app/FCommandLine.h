@@ -4,6 +4,7 @@
 #include "engine/desktop/DesktopWindow.h"
 
 #include <optional>
+#include <string>
 
 namespace Gorvane::App {
 
@@ -15,6 +16,8 @@ struct FCommandLine {
     bool bWindow = false;
     Engine::FWindowOptions Window;
     bool bAutopilot = false;
+    // Where the last frame drawn goes as a PNG; empty for none.
+    std::string ScreenshotPath;
     // Set when there is nothing to play: the help or a usage error has been printed.
     std::optional<int> ExitCode;
 

@@ -65,13 +65,17 @@ FSessionSummary PlayHeadless(const FCommandLine& Command) {
 #ifdef GORVANE_WINDOW
 FSessionSummary PlayInWindow(const FCommandLine& Command, Engine::WindowHost& Host) {
     WindowSession Game(Command.Session, Host);
-    return Play(Game, Command, [&](FSessionSummary& Summary) {
+    FSessionSummary Summary = Play(Game, Command, [&](FSessionSummary& Summary) {
         if (Command.bAutopilot) {
             PlayThrough(Game, Command, Summary);
         } else {
             Summary.Matches = Game.Attend();
         }
     });
+    if (!Command.ScreenshotPath.empty() && !Host.SaveScreenshot(Command.ScreenshotPath)) {
+        Summary.Failure = "The screenshot could not be written to " + Command.ScreenshotPath;
+    }
+    return Summary;
 }
 #endif
 

@@ -41,13 +41,6 @@ std::vector<const char*> FindDisplayDrivers() {
     return Drivers;
 }
 
-// What the display's libraries keep until they are unloaded is no leak of ours, but reads as one once they are.
-struct FDisplayLibraries {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler NotLeaks;
-#endif
-};
-
 void StartVideo() {
     const std::vector<const char*> Drivers = FindDisplayDrivers();
     if (Drivers.empty()) {
@@ -83,6 +76,19 @@ double FindRefreshSeconds() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+DesktopWindow::FLibrarySetUp::FLibrarySetUp() {
+    __lsan_disable();
+}
+
+DesktopWindow::FLibrarySetUp::~FLibrarySetUp() {
+    __lsan_enable();
+}
+#else
+DesktopWindow::FLibrarySetUp::FLibrarySetUp() = default;
+DesktopWindow::FLibrarySetUp::~FLibrarySetUp() = default;
+#endif
+
 void DesktopWindow::FSdlDeleter::operator()(SDL_Window* Window) const {
     SDL_DestroyWindow(Window);
 }
@@ -92,7 +98,7 @@ void DesktopWindow::FSdlDeleter::operator()(SDL_Renderer* Renderer) const {
 }
 
 DesktopWindow::DesktopWindow(const FWindowOptions& Options) {
-    const FDisplayLibraries Loading;
+    const FLibrarySetUp Loading;
     StartVideo();
     const glm::ivec2 Size = Options.Size.value_or(FitToDesktop());
     m_Window.reset(SDL_CreateWindow(Options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Size.x,

@@ -33,6 +33,16 @@ public:
     // The phone's screen, which the window takes the shape of.
     static constexpr glm::ivec2 PhoneScreen{1080, 1920};
 
+    // While one lives, what is allocated is not taken for a leak. The display's libraries keep what they allocate
+    // as they set themselves up, and SDL unloads them at the end, after which it would read as leaked.
+    class FLibrarySetUp {
+    public:
+        FLibrarySetUp();
+        FLibrarySetUp(const FLibrarySetUp&) = delete;
+        FLibrarySetUp& operator=(const FLibrarySetUp&) = delete;
+        ~FLibrarySetUp();
+    };
+
     // Throws NoDisplayError.
     explicit DesktopWindow(const FWindowOptions& Options);
     DesktopWindow(const DesktopWindow&) = delete;

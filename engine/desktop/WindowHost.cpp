@@ -1,8 +1,12 @@
 #include "engine/desktop/WindowHost.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/desktop/Screenshot.h"
 
 #include <SDL.h>
+
+#include <optional>
+#include <utility>
 
 namespace Engine {
 
@@ -27,11 +31,20 @@ bool WindowHost::RunFrame(Runtime& Game) {
     return true;
 }
 
+// What was presented is gone from the renderer, so the frame is drawn once more to be read.
+bool WindowHost::SaveScreenshot(const std::string& Path) {
+    m_Renderer.Submit(m_Frame);
+    return Engine::SaveScreenshot(m_Window.GetRenderer(), Path);
+}
+
 void WindowHost::Draw() {
-    SDL_Renderer* Renderer = m_Window.GetRenderer();
-    SDL_SetRenderDrawColor(Renderer, 24, 28, 36, 255);
-    SDL_RenderClear(Renderer);
-    SDL_RenderPresent(Renderer);
+    m_Drawer.Draw(m_Frame);
+    std::optional<DesktopWindow::FLibrarySetUp> FirstFrame;
+    if (!std::exchange(m_bDrawn, true)) {
+        FirstFrame.emplace();
+    }
+    m_Renderer.Submit(m_Frame);
+    SDL_RenderPresent(m_Window.GetRenderer());
 }
 
 }  // namespace Engine

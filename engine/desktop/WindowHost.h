@@ -2,7 +2,12 @@
 
 #include "engine/desktop/DesktopInput.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/DrawListRenderer.h"
 #include "engine/desktop/FrameClock.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/SceneDrawer.h"
+
+#include <string>
 
 namespace Engine {
 
@@ -21,8 +26,10 @@ public:
     bool RunFrame(Runtime& Game);
     // Sends the game what a phone sends when it is quit.
     void Quit(Runtime& Game) { m_Input.Quit(Game); }
+    // Writes the last frame drawn as a PNG; logs and gives false when it cannot.
+    bool SaveScreenshot(const std::string& Path);
 
-    DesktopWindow& GetWindow() { return m_Window; }
+    const DesktopWindow& GetWindow() const { return m_Window; }
 
 private:
     void Draw();
@@ -30,6 +37,10 @@ private:
     DesktopWindow m_Window;
     DesktopInput m_Input{m_Window};
     FrameClock m_Clock;
+    SceneDrawer m_Drawer;
+    DrawListRenderer m_Renderer{m_Window.GetRenderer()};
+    FDrawList m_Frame;
+    bool m_bDrawn = false;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,12 +53,14 @@ TEST_F(WindowProgram, WithoutADisplaySaysSoInOneLineAndExitsWithItsCode) {
     EXPECT_EQ(Run.GetOutput(), "gorvane: --window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
 }
 
-TEST_F(WindowProgram, TheAutopilotReachesTheLobbyAndEndsTheRunAsHeadless) {
+TEST_F(WindowProgram, TheAutopilotReachesTheLobbyAndEndsTheRunAsHeadlessWithAScreenshot) {
     if (!std::getenv("DISPLAY")) {
         GTEST_SKIP() << "No display: run under xvfb-run, as scripts/test does";
     }
-    ProgramRun Run = Start({"--autopilot", "--matches", "0", "--json"});
+    const std::string Shot = Folder.GetPath() + "/lobby.png";
+    ProgramRun Run = Start({"--autopilot", "--matches", "0", "--json", "--screenshot", Shot});
     ASSERT_EQ(Run.Wait(), 0) << Run.GetOutput();
+    EXPECT_GT(std::filesystem::file_size(Shot), 1000u);
     const Engine::Json Summary = Run.GetJsonLines().at(0);
     EXPECT_EQ(Summary.at("type"), "summary");
     EXPECT_EQ(Summary.at("ok"), true);
@@ -71,7 +74,7 @@ TEST_F(WindowProgram, BadWindowArgumentsPlayNothing) {
                                         {"--window-size", "x960"}}) {
         EXPECT_EQ(Start(Arguments).Wait(), 2) << Arguments[1];
     }
-    for (const char* Alone : {"--autopilot", "--window-size=540x960"}) {
+    for (const char* Alone : {"--autopilot", "--window-size=540x960", "--screenshot=a.png"}) {
         ProgramRun Run({Alone, "--data-dir", Folder.GetPath()});
         EXPECT_EQ(Run.Wait(), 2) << Alone;
         EXPECT_THAT(Run.GetOutput(), HasSubstr("requires --window")) << Alone;

@@ -11,6 +11,8 @@
 #include "engine/testing/TempDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Finger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "match/hero/CombatMovement2D.h"
 #include "match/hero/Hero.h"
 #include "match/instance/GameInstance.h"
@@ -19,11 +21,16 @@
 #include "ui/screens/lobby/UILobby.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <glm/gtx/component_wise.hpp>
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace Gorvane::App {
 namespace {
@@ -153,14 +160,67 @@ struct Window : testing::Test {
     std::optional<Person> At;
 };
 
+// A picture read back from its file, as 8-bit RGB.
+class Picture {
+public:
+    explicit Picture(const std::string& Path) {
+        if (SDL_Surface* Loaded = IMG_Load(Path.c_str())) {
+            m_Pixels.reset(SDL_ConvertSurfaceFormat(Loaded, SDL_PIXELFORMAT_RGB24, 0));
+            SDL_FreeSurface(Loaded);
+        }
+    }
+
+    bool IsLoaded() const { return m_Pixels != nullptr; }
+    glm::ivec2 GetSize() const { return {m_Pixels->w, m_Pixels->h}; }
+    // From the lower left corner, as the screen counts.
+    glm::ivec3 At(Vec2 ScreenPoint) const {
+        const int X = static_cast<int>(ScreenPoint.x), Y = m_Pixels->h - 1 - static_cast<int>(ScreenPoint.y);
+        const auto* Pixel = static_cast<const Uint8*>(m_Pixels->pixels) + Y * m_Pixels->pitch + X * 3;
+        return {Pixel[0], Pixel[1], Pixel[2]};
+    }
+    int CountColours() const {
+        std::set<int> Seen;
+        for (int Y = 0; Y < m_Pixels->h; Y += 4) {
+            for (int X = 0; X < m_Pixels->w; X += 4) {
+                const glm::ivec3 Pixel = At(Vec2(X, Y));
+                Seen.insert(Pixel.r << 16 | Pixel.g << 8 | Pixel.b);
+            }
+        }
+        return static_cast<int>(Seen.size());
+    }
+
+private:
+    struct FFree {
+        void operator()(SDL_Surface* Surface) const { SDL_FreeSurface(Surface); }
+    };
+    std::unique_ptr<SDL_Surface, FFree> m_Pixels;
+};
+
 Task<> LookAtTheLobby(Window& Test) {
     EXPECT_TRUE(co_await Test.Within(IsLobbyFree));
     EXPECT_EQ(Application::GetScreenSize(), Vec2(WindowSize));
+    co_await NextFrame();
     Test.At->Close();
 }
 
-TEST_F(Window, OpensOnTheLobbyAfterTheConsentFlowAtItsOwnSize) {
+TEST_F(Window, OpensOnTheLobbyAfterTheConsentFlowAndShowsItsPlayButton) {
     Attend(LookAtTheLobby(*this));
+    const std::string Path = Folder.GetPath() + "/lobby.png";
+    ASSERT_TRUE(Host->SaveScreenshot(Path));
+    const Picture Shot(Path);
+    ASSERT_TRUE(Shot.IsLoaded());
+    EXPECT_EQ(Shot.GetSize(), WindowSize);
+    EXPECT_GT(Shot.CountColours(), 20) << "not blank";
+
+    const Object& Play = *Finger::Find("PlayButton");
+    const FRect Rect = Play.GetComponent<RectTransform>()->GetScreenRect();
+    const Color Plate = Play.GetComponent<Image>()->Color;
+    const glm::ivec3 Expected = glm::round(glm::vec3(Plate.R, Plate.G, Plate.B) * 255.f);
+    // Near the corners, clear of the label.
+    for (const Vec2 Share : {Vec2(0.1f, 0.15f), Vec2(0.9f, 0.15f), Vec2(0.1f, 0.85f), Vec2(0.9f, 0.85f)}) {
+        const glm::ivec3 Pixel = Shot.At(Rect.Min + (Rect.Max - Rect.Min) * Share);
+        EXPECT_LE(glm::compMax(glm::abs(Pixel - Expected)), 2) << Share.x << ", " << Share.y;
+    }
 }
 
 Task<> SteerInAMatch(Window& Test) {
