@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +86,11 @@ public:
     }
 
     App::Session& GetGame() { return m_Game; }
+    std::string GetRendererName() const {
+        SDL_RendererInfo Info{};
+        SDL_GetRendererInfo(m_Window.GetRenderer(), &Info);
+        return Info.name ? Info.name : "";
+    }
     // Frames that pass while it holds count.
     void CountWhile(std::function<bool()> Counted) { m_Counted = std::move(Counted); }
     const FFrameTimes& GetTimes() const { return m_Times; }
@@ -120,40 +128,34 @@ bool HasDisplay(benchmark::State& State) {
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
         return true;
     }
-    State.SkipWithError("No display: run it under xvfb-run -a");
+    State.SkipWithError(
+        "No display: run it under xvfb-run -a, e.g. xvfb-run -a scripts/bench --benchmark_filter=Window");
     return false;
 }
 
-// The lobby, as it stands after a cold start.
-void LobbyFrame(benchmark::State& State) {
+// The lobby as it stands after a cold start, or a new player's first match of a mode, played by the simulated
+// player, from the end of the countdown to the results.
+void WindowFrame(benchmark::State& State, std::optional<EGameMode> Mode) {
     if (!HasDisplay(State)) {
         return;
     }
     for (auto _ : State) {
-        DrawnSession Drawn({.Matches = 0});
+        DrawnSession Drawn({.Mode = Mode, .Matches = Mode ? 1 : 0, .AdAppetite = 0});
         Drawn.GetGame().Launch();
-        Drawn.CountWhile([] { return true; });
-        Drawn.StepFrames(LobbyFrames);
+        if (Mode) {
+            Drawn.CountWhile([] { return GameMode::bRunning && Engine::Time::DeltaTime() > 0; });
+            Drawn.GetGame().PlayMatch();
+        } else {
+            Drawn.CountWhile([] { return true; });
+            Drawn.StepFrames(LobbyFrames);
+        }
         Report(State, Drawn.GetTimes());
+        State.SetLabel(Drawn.GetRendererName());
     }
 }
-BENCHMARK(LobbyFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// A new player's first match, played by the simulated player, from the end of the countdown to the results.
-void MatchFrame(benchmark::State& State, EGameMode Mode) {
-    if (!HasDisplay(State)) {
-        return;
-    }
-    for (auto _ : State) {
-        DrawnSession Drawn({.Mode = Mode, .Matches = 1, .AdAppetite = 0});
-        Drawn.GetGame().Launch();
-        Drawn.CountWhile([] { return GameMode::bRunning && Engine::Time::DeltaTime() > 0; });
-        Drawn.GetGame().PlayMatch();
-        Report(State, Drawn.GetTimes());
-    }
-}
-BENCHMARK_CAPTURE(MatchFrame, Arcade, EGameMode::ARCADE)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(MatchFrame, Arena, EGameMode::ARENA)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(MatchFrame, Destroy, EGameMode::DESTROY)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WindowFrame, Lobby, std::nullopt)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WindowFrame, Arcade, EGameMode::ARCADE)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WindowFrame, Arena, EGameMode::ARENA)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(WindowFrame, Destroy, EGameMode::DESTROY)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
