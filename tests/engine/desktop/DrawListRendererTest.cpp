@@ -77,12 +77,16 @@ TEST_F(DrawListRendererTest, AClipKeepsItsBatchInside) {
 }
 
 TEST_F(DrawListRendererTest, ATextDrawsInsideItsRectangleOnly) {
-    List.Texts.push_back({.Content = "Gorvane", .Rect = {{10, 40}, {90, 60}}, .FontSize = 14, .Tint = White});
-    List.Batches.push_back({.Kind = FDrawBatch::EKind::Text, .First = 0, .Count = 1, .Clip = {.Max = {100, 100}}});
-    Submit();
-    EXPECT_GT(CountLit(20, 80, 160, 40), 100);
-    EXPECT_EQ(CountLit(0, 0, Size, 78), 0);
-    EXPECT_EQ(CountLit(0, 122, Size, Size - 122), 0);
+    for (const char* Content : {"Gorvane", "Привет", "42 000 000 000 000 000"}) {
+        SCOPED_TRACE(Content);
+        List.Texts = {{.Content = Content, .Rect = {{10, 40}, {90, 60}}, .FontSize = 14, .Tint = White}};
+        List.Batches = {{.Kind = FDrawBatch::EKind::Text, .First = 0, .Count = 1, .Clip = {.Max = {100, 100}}}};
+        Submit();
+        EXPECT_GT(CountLit(20, 80, 160, 40), 100);
+        EXPECT_EQ(CountLit(0, 0, Size, 78), 0);
+        EXPECT_EQ(CountLit(0, 122, Size, Size - 122), 0);
+        EXPECT_EQ(CountLit(0, 0, 18, Size) + CountLit(182, 0, 18, Size), 0);
+    }
 }
 
 TEST_F(DrawListRendererTest, WithoutItsFontItDrawsShapesAndSaysSoOnce) {
