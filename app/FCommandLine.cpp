@@ -149,8 +149,9 @@ void AddWindowOptions(CLI::App& Parser, FCommandLine& Result) {
 
 FCommandLine FCommandLine::Parse(int Count, const char* const* Arguments) {
     FCommandLine Result;
-    CLI::App Parser("Plays the game headless, from a cold start and through its screens, as a player would.",
-                    "gorvane");
+    CLI::App Parser(
+        "Plays the game from a cold start and through its screens, as a player would: headless, or in a window.",
+        "gorvane");
     AddSessionOptions(Parser, Result.Session);
     AddDeviceOptions(Parser, Result.Session.Device);
     Parser.add_flag("--json", Result.bJson, "Print a JSON line for each match and one for the summary");
