@@ -31,11 +31,10 @@ int QuantizeSize(float PixelSize) {
 
 TextCache::TextCache(SDL_Renderer* Renderer, std::string FontPath)
     : m_Renderer(Renderer), m_FontPath(std::move(FontPath)) {
-    if (!TTF_WasInit()) {
-        m_bOwnsTtf = TTF_Init() == 0;
-        if (!m_bOwnsTtf) {
-            Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
-        }
+    // The library counts its starts, so that each cache keeps it running as long as the cache lives.
+    m_bOwnsTtf = TTF_Init() == 0;
+    if (!m_bOwnsTtf) {
+        Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
     }
 }
 

@@ -89,6 +89,19 @@ TEST_F(DrawListRendererTest, ATextDrawsInsideItsRectangleOnly) {
     }
 }
 
+TEST_F(DrawListRendererTest, TextsStillDrawAfterAnotherRendererIsGone) {
+    List.Texts = {{.Content = "Gorvane", .Rect = {{10, 40}, {90, 60}}, .FontSize = 14, .Tint = White}};
+    List.Batches = {{.Kind = FDrawBatch::EKind::Text, .First = 0, .Count = 1, .Clip = {.Max = {100, 100}}}};
+    auto First = std::make_unique<DrawListRenderer>(Renderer.get());
+    DrawListRenderer Lasting(Renderer.get());
+    First->Submit(List);
+    Lasting.Submit(List);
+    First.reset();
+    List.Texts[0].Content = "Velmora";
+    Lasting.Submit(List);
+    EXPECT_GT(CountLit(20, 80, 160, 40), 100);
+}
+
 TEST_F(DrawListRendererTest, WithoutItsFontItDrawsShapesAndSaysSoOnce) {
     AddRect({{10, 10}, {40, 30}}, Red);
     List.Texts.push_back({.Content = "Gorvane", .Rect = {{10, 40}, {90, 60}}});
