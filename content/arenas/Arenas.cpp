@@ -70,7 +70,7 @@ void AddWalls(Transform& Root) {
         Wall.GetObject().SetLayer(Layers::NameToLayer(GameLayers::Breakable));
         Wall.GetObject().AddComponent<BoxCollider2D>();
         auto& Shown = Wall.GetObject().AddComponent<MeshRenderer>(Material::Create("M_Wall"));
-        Shown.GetSharedMaterial()->SetColor("_Color", WallColor);
+        Shown.GetSharedMaterial()->SetColor(ShapeMaterial::MainColor, WallColor);
         Shown.Shape = {.Kind = EShapeKind::Box, .Center = {0, 0, -WallHeight / 2}, .Size = {1, 1, WallHeight}};
     }
 }
@@ -115,9 +115,9 @@ Environment& BuildEnvironment(Vec2 SpawnShift) {
 Environment& BuildCity(ECity City) {
     Environment& Level = BuildEnvironment(Vec2(0));
     const MaterialPtr& Streets = AddFloor(Level.GetTransform(), "M_Streets").GetSharedMaterial();
-    Streets->SetVector("Tiling", {AreaSize / CityBlockSize, 0, 0});
-    Streets->SetColor("Color_1", PavementColors[0]);
-    Streets->SetColor("Color_2", PavementColors[1]);
+    Streets->SetVector(ShapeMaterial::Tiling, {AreaSize / CityBlockSize, 0, 0});
+    Streets->SetColor(ShapeMaterial::FirstTile, PavementColors[0]);
+    Streets->SetColor(ShapeMaterial::SecondTile, PavementColors[1]);
     const FCityPlan& Plan = City == ECity::Suburb ? SuburbPlan : DowntownPlan;
     for (int Row = 0; Row < BlockRows; ++Row) {
         for (int Column = 0; Column < BlockColumns; ++Column) {

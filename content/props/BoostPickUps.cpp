@@ -23,7 +23,7 @@ void BuildPickUp(Object& Root, EBoostType Type) {
     Trigger.SetRadius(PickUpRadius);
     Trigger.bIsTrigger = true;
     auto& Shown = Root.AddComponent<MeshRenderer>(Material::Create("M_Boost_" + ToString(Type)));
-    Shown.GetSharedMaterial()->SetColor("_Color", GetBoostColor(Type));
+    Shown.GetSharedMaterial()->SetColor(ShapeMaterial::MainColor, GetBoostColor(Type));
     Shown.Shape = Orb;
     Root.AddComponent<BoostPickUp>();
 }

@@ -58,7 +58,6 @@ constexpr float RattleInterval = 0.05f;
 constexpr Vec3 ModelAngles{-90, 0, 0};
 // A see-through prop still shows where it stands.
 constexpr float SeeThroughAlpha = 0.3f;
-constexpr NameId ColorKey = "_Color";
 
 const FPropKind& KindOf(EProp Kind) {
     return Kinds[static_cast<int>(Kind)];
@@ -75,8 +74,8 @@ struct FPropMaterials {
 
 FPropMaterials MakeMaterials(const FPropKind& Kind) {
     FPropMaterials Made{Material::Create("M_Prop"), Material::Create("M_PropTransparent")};
-    Made.Normal->SetColor(ColorKey, Kind.Paint);
-    Made.Transparent->SetColor(ColorKey, Kind.Paint.WithAlpha(SeeThroughAlpha));
+    Made.Normal->SetColor(ShapeMaterial::MainColor, Kind.Paint);
+    Made.Transparent->SetColor(ShapeMaterial::MainColor, Kind.Paint.WithAlpha(SeeThroughAlpha));
     return Made;
 }
 

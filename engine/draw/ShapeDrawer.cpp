@@ -20,18 +20,13 @@
 namespace Engine {
 namespace {
 
-constexpr NameId MainColor = "_Color";
-constexpr NameId AddedColor = "_AddColor";
-constexpr NameId Tiling = "Tiling";
-constexpr NameId FirstTile = "Color_1";
-constexpr NameId SecondTile = "Color_2";
-
 // Light comes from above, a little from the left and from the viewer, so that every visible face of a box differs.
 const Vec3 ToLight = glm::normalize(Vec3(-0.45f, -0.3f, -1));
 constexpr float Ambient = 0.5f;
 constexpr float Diffuse = 0.55f;
 constexpr float Near = 0.05f;
 constexpr int ArcSegments = 8;
+constexpr float MaxTiles = 256;
 constexpr int ShadowSegments = 14;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
@@ -54,12 +49,17 @@ Color Mixed(Color From, Color To, float Share) {
 // The material's colour with its added colour, or the palette's when it has none.
 Color ColorOf(const Renderer& Shown) {
     const Material* Look = Shown.GetSharedMaterial().get();
-    if (!Look || !Look->HasColor(MainColor)) {
+    if (!Look || !Look->HasColor(ShapeMaterial::MainColor)) {
         return Palette::Surface;
     }
-    const Color Base = Look->GetColor(MainColor);
-    const Color Added = Look->GetColor(AddedColor);
+    const Color Base = Look->GetColor(ShapeMaterial::MainColor);
+    const Color Added = Look->GetColor(ShapeMaterial::AddedColor);
     return {std::min(Base.R + Added.R, 1.f), std::min(Base.G + Added.G, 1.f), std::min(Base.B + Added.B, 1.f), Base.A};
+}
+
+// At least one tile, and few enough to draw; a count that is not a number gives one.
+float TileCount(float Tiling) {
+    return Tiling >= 1 ? std::min(Tiling, MaxTiles) : 1;
 }
 
 // A repeatable share in [0, 1) for a particle's index.
@@ -122,10 +122,11 @@ bool ShapeDrawer::Project(const Vec3& World, Vec2& Screen) const {
 
 void ShapeDrawer::DrawTiles(const Renderer& Floor, const glm::mat4& ToWorld) {
     const Material* Look = Floor.GetSharedMaterial().get();
-    const Vec2 Counts = glm::max(Look && Look->GetVector(Tiling).x > 0 ? Vec2(Look->GetVector(Tiling)) : Vec2(1), 1.f);
-    const bool bColored = Look && Look->HasColor(FirstTile);
-    const Color Tones[2] = {bColored ? Look->GetColor(FirstTile) : Palette::FloorLight,
-                            bColored ? Look->GetColor(SecondTile) : Palette::FloorDark};
+    const Vec2 Tiling = Look ? Vec2(Look->GetVector(ShapeMaterial::Tiling)) : Vec2(1);
+    const Vec2 Counts(TileCount(Tiling.x), TileCount(Tiling.y));
+    const bool bColored = Look && Look->HasColor(ShapeMaterial::FirstTile);
+    const Color Tones[2] = {bColored ? Look->GetColor(ShapeMaterial::FirstTile) : Palette::FloorLight,
+                            bColored ? Look->GetColor(ShapeMaterial::SecondTile) : Palette::FloorDark};
     const FShape& Shape = Floor.Shape;
     const auto Corner = [&](float U, float V) {
         return Vec3(ToWorld * Vec4(Shape.Center + Vec3((U - 0.5f) * Shape.Size.x, 0, (V - 0.5f) * Shape.Size.z), 1));

@@ -13,7 +13,8 @@ class ParticleSystem;
 class Renderer;
 
 // Draws what the camera sees of the world: floors first, then shapes and particles from the farthest to the nearest
-// by their footing, then the labels that float in the world (interface rectangles outside any canvas) over them.
+// by the eye's distance to their ground, then the labels that float in the world (interface rectangles outside any
+// canvas) over them.
 class WorldDrawer {
 public:
     void Draw(const Camera& Eye, DrawListBuilder& Out);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/NameId.h"
 
 #include <cstdint>
 
@@ -18,6 +19,18 @@ enum class EShapeKind : std::uint8_t {
     // A floor in the object's x/z plane, chequered by its material's "Tiling", "Color_1" and "Color_2".
     Tiles,
 };
+
+// The material properties that shapes are drawn with.
+namespace ShapeMaterial {
+// A shape's colour; below an alpha of 1 it is see-through. Without one it takes the palette's.
+inline constexpr NameId MainColor = "_Color";
+// Added to the colour, for a blink; black adds nothing.
+inline constexpr NameId AddedColor = "_AddColor";
+// How many tiles a floor has along its two sides, and their two colours.
+inline constexpr NameId Tiling = "Tiling";
+inline constexpr NameId FirstTile = "Color_1";
+inline constexpr NameId SecondTile = "Color_2";
+}  // namespace ShapeMaterial
 
 // In the object's own space, so that it moves, turns and scales with it.
 struct FShape {

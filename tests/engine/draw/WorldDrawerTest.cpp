@@ -11,11 +11,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
 constexpr Color Red{1, 0, 0, 1};
-constexpr NameId MainColor = "_Color";
+constexpr NameId MainColor = ShapeMaterial::MainColor;
 
 struct WorldDrawerTest : testing::Test, Harness, DrawReader {
     Camera& Eye = AddCamera();
@@ -165,14 +167,27 @@ TEST_F(WorldDrawerTest, AFloorIsChequeredByItsTiling) {
     Holder.GetTransform().SetLocalEulerAngles({-90, 0, 0});
     auto& Floor = Holder.AddComponent<MeshRenderer>(Material::Create("Floor"));
     Floor.Shape = {.Kind = EShapeKind::Tiles, .Size = {10, 0, 10}};
-    Floor.GetSharedMaterial()->SetVector("Tiling", {2, 3, 0, 0});
-    Floor.GetSharedMaterial()->SetColor("Color_1", Red);
-    Floor.GetSharedMaterial()->SetColor("Color_2", White);
+    Floor.GetSharedMaterial()->SetVector(ShapeMaterial::Tiling, {2, 3, 0, 0});
+    Floor.GetSharedMaterial()->SetColor(ShapeMaterial::FirstTile, Red);
+    Floor.GetSharedMaterial()->SetColor(ShapeMaterial::SecondTile, White);
     AddBox({0, 0, 0}, Red.WithAlpha(0.5f));
     DrawFrame();
     EXPECT_EQ(VerticesOf(Red).size(), 3U * 4);
     EXPECT_EQ(VerticesOf(White).size(), 3U * 4);
     EXPECT_LT(VerticesOf(White).back(), ShadesOf(Red.WithAlpha(0.5f)).front());
+
+    struct FCase {
+        Vec4 Tiling;
+        std::size_t Tiles;
+    };
+    for (const FCase& Case :
+         {FCase{{0, 0, 0, 0}, 1}, FCase{{std::nanf(""), 2, 0, 0}, 2}, FCase{{1e9f, 1, 0, 0}, 256}}) {
+        SCOPED_TRACE(Case.Tiles);
+        Floor.GetSharedMaterial()->SetVector(ShapeMaterial::Tiling, Case.Tiling);
+        DrawFrame();
+        EXPECT_LE(VerticesOf(Red).size() + VerticesOf(White).size(), Case.Tiles * 8);
+        EXPECT_GE(VerticesOf(Red).size() + VerticesOf(White).size(), 3U);
+    }
 }
 
 TEST_F(WorldDrawerTest, AnUprightBodyShowsItsFaceAndShadow) {
