@@ -81,14 +81,15 @@ std::optional<Vec2> Autopilot::FindPrey(const Hero& Player) const {
 std::optional<Vec2> Autopilot::FindProp(const Hero& Player) const {
     const float Speed = std::max(Player.MoveComp->Speed, 1.f);
     const int Attack = std::max(Player.GetAttackPower(), 1);
+    const Vec3 From = Player.GetTransform().GetPosition();
     std::optional<Vec2> Best;
     float BestRate = 0;
-    for (const Breakable* Prop : m_Props) {
+    for (const Ref<Breakable>& Prop : m_Props) {
         if (!Prop->Collider2D->IsActiveAndEnabled()) {
             continue;
         }
         const LifeTimer& Life = *Prop->LifeTimer;
-        const Vec2 Way = Offset(Player, *Prop);
+        const Vec2 Way(Prop->GetTransform().GetPosition() - From);
         const float DrainSeconds = Life.InitialHP <= Attack ? 0 : Life.HPLeft / static_cast<float>(Attack);
         const float Rate =
             static_cast<float>(Life.InitialHP) / (glm::length(Way) / Speed + DrainSeconds + PropOverhead);
