@@ -249,8 +249,8 @@ void PhysicsWorld::RefreshShapes(LayerMask Mask) {
 void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     Proxy.bShapeStale = false;
     Proxy.Shape = Proxy.Owner.ComputeShape();
-    const b2AABB Bounds = GetBounds(Proxy.Shape);
     const Vec2 Extents = Proxy.Shape.GetExtents();
+    const b2AABB Bounds = MakeBounds(Proxy.Shape.Center - Extents, Proxy.Shape.Center + Extents);
     const bool bLarge = std::max(Extents.x, Extents.y) > LargeExtent;
     if (Proxy.TreeNode != b2_nullNode && Proxy.bLarge != bLarge) {
         Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
