@@ -68,7 +68,10 @@ UICraftMachineResult& AddResult(FNode View) {
 }
 
 void AddCraftButton(UICraftMachine& View) {
-    Object& Root = AddButton(View, "CraftButton", {{0, -250}, {440, 120}}, "SID_CRAFT_AGAIN").GetObject();
+    Button& Plate = AddButton(View, "CraftButton", {{0, -250}, {440, 120}}, "SID_CRAFT_AGAIN");
+    // Clear of the ad's icon on the left.
+    PlaceCaption(Plate, {{45, 0}, {330, 120}});
+    Object& Root = Plate.GetObject();
     auto& Craft = Root.AddComponent<UICraftMachineCraftButton>();
     Craft.m_uiCraftMachine = &View;
     Craft.m_adGO = &AddImage(Root, "AdIcon", {{55, 0}, {70, 70}, Anchor::Left}).GetObject();

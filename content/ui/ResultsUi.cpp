@@ -69,6 +69,8 @@ void BuildRankingPart(UIGameOverPanel& Panel) {
     Panel.GoldAmountText = &AddLabel(Part, "GoldAmount", {{0, 450}, {400, 110}, Anchor::Bottom});
     Panel.GoldAmountText->Color = Palette::Gold;
     Panel.TripleYourMoneyButton = &AddButton(Part, "TripleGoldButton", OfferBox, "SID_TRIPLE_GOLD", Palette::Ad);
+    // Clear of the tripled amount on the right.
+    PlaceCaption(*Panel.TripleYourMoneyButton, {{-75, 0}, {470, 160}});
     Panel.TripledMoneyOnButtonText =
         &AddLabel(*Panel.TripleYourMoneyButton, "TripledGold", {{-80, 0}, {140, 100}, Anchor::Right});
     Panel.TripleYourMoneyButton_Continue = &AddFollowUpButton(Part, "TripledGoldContinueButton", "SID_CONTINUE");

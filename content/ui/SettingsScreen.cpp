@@ -19,7 +19,7 @@ FBox Row(int Index) {
 // The caption moves aside for the mark.
 void AddMarks(Button& Switch, Ref<Image>& OnMark, Ref<Image>& OffMark) {
     constexpr FBox MarkBox{{-70, 0}, {80, 80}, Anchor::Right};
-    Place(Switch.GetTransform().FindChild("Caption")->GetObject(), {{-60, 0}, {560, 120}});
+    PlaceCaption(Switch, {{-60, 0}, {560, 120}});
     OnMark = &AddImage(Switch, "On", MarkBox, Palette::Confirm);
     OffMark = &AddImage(Switch, "Off", MarkBox, Palette::Plate);
 }

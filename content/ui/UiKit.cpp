@@ -94,6 +94,10 @@ Button& AddButton(FNode Parent, std::string Name, const FBox& Box, std::string_v
     return Added;
 }
 
+void PlaceCaption(Button& Target, const FBox& Box) {
+    Place(Target.GetTransform().FindChild("Caption")->GetObject(), Box);
+}
+
 Button& MakeButton(FNode Target, Color Color) {
     Target.Object.AddComponent<Image>().Color = Color;
     auto& Added = Target.Object.AddComponent<Button>();

@@ -79,6 +79,8 @@ Engine::Slider& AddSlider(FNode Parent, std::string Name, const FBox& Box);
 // A plate with press feedback and the click sound; with an id, a localised caption too. It rests at scale 1.
 Engine::Button& AddButton(FNode Parent, std::string Name, const FBox& Box, std::string_view CaptionSid = {},
                           Engine::Color Color = Palette::Neutral);
+// Moves a button's caption into a part of it, to leave room for what else it shows.
+void PlaceCaption(Engine::Button& Target, const FBox& Box);
 // Makes such a button of an object that has its rectangle already.
 Engine::Button& MakeButton(FNode Target, Engine::Color Color = Palette::Neutral);
 

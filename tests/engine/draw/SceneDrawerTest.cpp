@@ -4,12 +4,16 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Finger.h"
 #include "match/hero/Hero.h"
 #include "match/hero/HeroUI.h"
 #include "tests/engine/draw/DrawFixture.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/HalftimeFixture.h"
 #include "ui/screens/combat/UICombat.h"
 #include "ui/screens/lobby/UILobby.h"
+
+#include <functional>
 
 #include <algorithm>
 
@@ -22,11 +26,15 @@ namespace {
 
 using namespace Engine;
 
-struct SceneDrawerTest : GameFixture, DrawReader {
+struct SceneDrawerTest : HalftimeFixture, DrawReader {
     static bool Inside(const FRect& Inner, const FRect& Outer) {
         constexpr float Slack = 1e-2f;
         return Inner.Min.x >= Outer.Min.x - Slack && Inner.Min.y >= Outer.Min.y - Slack &&
                Inner.Max.x <= Outer.Max.x + Slack && Inner.Max.y <= Outer.Max.y + Slack;
+    }
+    static bool Overlap(const FRect& Left, const FRect& Right) {
+        return Left.Min.x < Right.Max.x && Right.Min.x < Left.Max.x && Left.Min.y < Right.Max.y &&
+               Right.Min.y < Left.Max.y;
     }
 };
 
@@ -64,6 +72,45 @@ TEST_F(SceneDrawerTest, AMatchShowsThePlayerWithItsLabelUnderTheHudInBothCameraM
         ASSERT_TRUE(Name && Clock);
         EXPECT_LT(Name - List.Texts.data(), Clock - List.Texts.data());
         EXPECT_GT(Name->Rect.GetCenter().y, Place.y);
+    }
+}
+
+struct FSidePiece {
+    std::string_view Button;
+    // A piece of the button beside its caption.
+    std::string_view Piece;
+    std::function<void(SceneDrawerTest&)> Open;
+    std::function<void(SceneDrawerTest&)> Leave = [](SceneDrawerTest&) {};
+};
+
+TEST_F(SceneDrawerTest, AnOffersCaptionIsDrawnClearOfTheIconOrAmountBesideIt) {
+    const FSidePiece Cases[] = {
+        {"CraftButton", "AdIcon", [](SceneDrawerTest& Test) { Test.OpenHalftime(); },
+         [](SceneDrawerTest& Test) {
+             Test.WaitFor("no thanks", [] { return Finger::CanTap("HalftimeNoThanksButton"); });
+             Test.Tap("HalftimeNoThanksButton");
+             Test.WaitForClose();
+         }},
+        {"TripleGoldButton", "TripledGold",
+         [](SceneDrawerTest& Test) {
+             Test.RunOutTheClock();
+             Test.Tap("TimesUpNoThanksButton");
+         }},
+    };
+    StartQuietMatch();
+    for (const FSidePiece& Case : Cases) {
+        SCOPED_TRACE(Case.Button);
+        Case.Open(*this);
+        WaitFor(Case.Button, [&] { return Finger::CanTap(Case.Button); });
+        const Transform& Plate = Finger::Find(Case.Button)->GetTransform();
+        const Object& Piece = Plate.FindChild(Case.Piece)->GetObject();
+        ASSERT_TRUE(Piece.IsActiveInHierarchy());
+        DrawFrame();
+        const FDrawText* Caption = FindText(Plate.FindChild("Caption")->GetComponent<Text>()->GetText());
+        ASSERT_TRUE(Caption);
+        EXPECT_TRUE(Inside(Caption->Rect, Plate.GetObject().GetComponent<RectTransform>()->GetScreenRect()));
+        EXPECT_FALSE(Overlap(Caption->Rect, Piece.GetComponent<RectTransform>()->GetScreenRect()));
+        Case.Leave(*this);
     }
 }
 
