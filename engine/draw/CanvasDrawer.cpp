@@ -11,6 +11,9 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -30,24 +33,88 @@ FRect Intersect(const FRect& Left, const FRect& Right) {
     return {Overlap.Min, glm::max(Overlap.Min, Overlap.Max)};
 }
 
-// The font size that fits Content, line by line, into a box of that size.
-float FitFontSize(std::string_view Content, Vec2 Box) {
-    int Lines = 1;
+// A fitted text that is too long for one line may be broken at its spaces into at most this many.
+constexpr int MostFittedLines = 4;
+
+struct FLines {
+    int Count = 1;
     int Longest = 0;
+};
+
+bool IsGlyphStart(char Byte) {
+    return (static_cast<unsigned char>(Byte) & 0xC0) != 0x80;
+}
+
+FLines MeasureLines(std::string_view Content) {
+    FLines Lines;
     int Glyphs = 0;
     for (const char Byte : Content) {
         if (Byte == '\n') {
-            ++Lines;
+            ++Lines.Count;
             Glyphs = 0;
-        } else if ((static_cast<unsigned char>(Byte) & 0xC0) != 0x80) {
-            Longest = std::max(Longest, ++Glyphs);
+        } else if (IsGlyphStart(Byte)) {
+            Lines.Longest = std::max(Lines.Longest, ++Glyphs);
         }
     }
-    const float ByHeight = FittedHeight * Box.y / static_cast<float>(Lines);
-    return std::min(ByHeight, Box.x / (GlyphWidth * static_cast<float>(std::max(Longest, 1))));
+    return Lines;
+}
+
+// The font size that fits Content, line by line, into a box of that size.
+float FitFontSize(const FLines& Lines, Vec2 Box) {
+    const float ByHeight = FittedHeight * Box.y / static_cast<float>(Lines.Count);
+    return std::min(ByHeight, Box.x / (GlyphWidth * static_cast<float>(std::max(Lines.Longest, 1))));
+}
+
+// Content with a line break for each space after which the next word would take a line past Width glyphs.
+void BreakAtSpaces(std::string_view Content, int Width, std::string& Out) {
+    Out.assign(Content);
+    int LineStart = 0;
+    int LastSpace = -1;
+    int Glyphs = 0;
+    int GlyphsAtSpace = 0;
+    for (int Index = 0; Index < static_cast<int>(Out.size()); ++Index) {
+        if (!IsGlyphStart(Out[Index])) {
+            continue;
+        }
+        if (Out[Index] == ' ') {
+            LastSpace = Index;
+            GlyphsAtSpace = Glyphs;
+        }
+        if (++Glyphs > Width && LastSpace > LineStart) {
+            Out[LastSpace] = '\n';
+            LineStart = LastSpace;
+            Glyphs -= GlyphsAtSpace + 1;
+        }
+    }
 }
 
 }  // namespace
+
+// One line where that is as large as any; else broken at spaces into the few even lines that give the largest size.
+float CanvasDrawer::FitText(std::string_view Content, Vec2 Box) {
+    m_Fitted.assign(Content);
+    const FLines OneLine = MeasureLines(Content);
+    float Best = FitFontSize(OneLine, Box);
+    if (OneLine.Count > 1) {
+        return Best;
+    }
+    for (int Count = 2; Count <= MostFittedLines; ++Count) {
+        FLines Lines;
+        for (int Width = (OneLine.Longest + Count - 1) / Count; Width < OneLine.Longest; ++Width) {
+            BreakAtSpaces(Content, Width, m_Trial);
+            Lines = MeasureLines(m_Trial);
+            if (Lines.Count <= Count) {
+                break;
+            }
+        }
+        const float Size = FitFontSize(Lines, Box);
+        if (Lines.Count > 1 && Lines.Count <= Count && Size > Best) {
+            Best = Size;
+            std::swap(m_Fitted, m_Trial);
+        }
+    }
+    return Best;
+}
 
 void CanvasDrawer::Draw(const Object& Root, DrawListBuilder& Out, std::optional<FBillboard> Billboard) {
     m_Out = &Out;
@@ -138,8 +205,9 @@ void CanvasDrawer::DrawText(const Text& Label, const FRect& Local, float Alpha) 
     Project(Local, Corners);
     const FRect Screen = Bounds(Corners);
     const float PixelsPerUnit = Screen.GetSize().y / Local.GetSize().y;
-    const float Size = Label.FontSize > 0 ? Label.FontSize : FitFontSize(Content, Local.GetSize());
-    m_Out->AddText(Content, Screen, Size * PixelsPerUnit, Faded(Label.Color, Alpha), Label.Alignment);
+    const float Size = Label.FontSize > 0 ? Label.FontSize : FitText(Content, Local.GetSize());
+    const std::string_view Shown = Label.FontSize > 0 ? std::string_view(Content) : m_Fitted;
+    m_Out->AddText(Shown, Screen, Size * PixelsPerUnit, Faded(Label.Color, Alpha), Label.Alignment);
 }
 
 void CanvasDrawer::Project(const FRect& Local, FCorners& Out) const {

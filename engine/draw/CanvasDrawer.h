@@ -4,6 +4,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -33,6 +35,8 @@ private:
     void DrawImage(const Image& Plate, const FRect& Local, float Alpha);
     void DrawSlider(const Slider& Bar, const FRect& Local);
     void DrawText(const Text& Label, const FRect& Local, float Alpha);
+    // The font size for a text that fits its box; m_Fitted is then the text to draw, broken into lines.
+    float FitText(std::string_view Content, Vec2 Box);
     void Project(const FRect& Local, FCorners& Out) const;
     static FRect Bounds(const FCorners& Corners);
 
@@ -40,6 +44,8 @@ private:
     std::optional<FBillboard> m_Billboard;
     const Transform* m_Root = nullptr;
     const Transform* m_Node = nullptr;
+    std::string m_Fitted;
+    std::string m_Trial;
 };
 
 }  // namespace Engine

@@ -164,6 +164,41 @@ TEST_F(CanvasDrawerTest, TextsKeepTheirContentSizeColourAndAlignment) {
     EXPECT_LE(FindText("Привет, 42")->FontSize, ScreenRectOf(Holder).GetSize().y);
 }
 
+struct FFitCase {
+    std::string_view Content;
+    Vec2 Box;
+    // What is drawn, with the line breaks that fitting chose.
+    std::string_view Drawn;
+    // The least font size, in units of the box.
+    float LeastSize;
+};
+
+TEST_F(CanvasDrawerTest, AFittedTextTooLongForOneLineIsBrokenAtSpacesIntoLargerLines) {
+    const FFitCase Cases[] = {
+        {"To play, please accept our Terms of Use and read our Privacy Policy.",
+         {800, 320},
+         "To play, please accept\nour Terms of Use and\nread our Privacy Policy.",
+         50},
+        {"Start bigger", {470, 160}, "Start bigger", 60},
+        {"Enjoying the game? Please rate us!", {700, 200}, "Enjoying the game?\nPlease rate us!", 60},
+        {"Two\nlines as written", {800, 320}, "Two\nlines as written", 60},
+        {"Unbreakable_name_that_is_long", {300, 300}, "Unbreakable_name_that_is_long", 17},
+    };
+    Object& Holder = AddPlate(Root, "Label", Vec2(0), Vec2(1));
+    Holder.GetComponent<Image>()->bEnabled = false;
+    auto& Label = Holder.AddComponent<Text>();
+    for (const FFitCase& Case : Cases) {
+        SCOPED_TRACE(Case.Content);
+        Holder.GetComponent<RectTransform>()->SetSizeDelta(Case.Box);
+        Label.SetText(Case.Content);
+        DrawFrame();
+        ASSERT_EQ(List.Texts.size(), 1U);
+        EXPECT_EQ(List.Texts[0].Content, Case.Drawn);
+        EXPECT_GE(List.Texts[0].FontSize, Case.LeastSize);
+        ExpectNear(List.Texts[0].Rect, ScreenRectOf(Holder));
+    }
+}
+
 TEST_F(CanvasDrawerTest, ASliderShowsItsValueOverItsPlate) {
     Object& Bar = AddPlate(Root, "Bar", Vec2(0), {400, 40});
     auto& Value = Bar.AddComponent<Slider>();
