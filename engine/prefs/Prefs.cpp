@@ -69,4 +69,8 @@ std::string Prefs::BackUp(std::string_view Key) {
     return PrefsStore::Get().BackUp(Key);
 }
 
+std::string Prefs::SetAside(std::string_view Key) {
+    return PrefsStore::Get().SetAside(Key);
+}
+
 }  // namespace Engine

@@ -35,6 +35,8 @@ public:
     // Copies the value of Key, whatever its kind, to Key + "_bak", or "_bak2" and so on when that holds another
     // value. Gives the copy's name; empty when Key is absent.
     static std::string BackUp(std::string_view Key);
+    // Backs Key up and removes it, in one transaction, so that it reads as absent from then on. Gives the copy's name.
+    static std::string SetAside(std::string_view Key);
 };
 
 }  // namespace Engine

@@ -62,6 +62,14 @@ std::string PrefsStore::BackUp(std::string_view Key) {
     return Name;
 }
 
+std::string PrefsStore::SetAside(std::string_view Key) {
+    BeginBatch();
+    std::string Kept = BackUp(Key);
+    Delete(Key);
+    EndBatch();
+    return Kept;
+}
+
 void PrefsStore::EndBatch() {
     --m_BatchDepth;
     Flush();
@@ -70,8 +78,7 @@ void PrefsStore::EndBatch() {
 void PrefsStore::KeepAside(const PrefKeys& Misfits) {
     BeginBatch();
     for (const std::string& Key : Misfits) {
-        const std::string Kept = BackUp(Key);
-        Delete(Key);
+        const std::string Kept = SetAside(Key);
         Log::Error(
             fmt::format("The preference \"{}\" holds a value of another kind than its own; kept as {}", Key, Kept));
     }

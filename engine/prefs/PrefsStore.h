@@ -28,6 +28,8 @@ public:
     // Copies the value of Key, of any kind, to Key + "_bak", or "_bak2" and so on when that holds another value.
     // Gives the copy's name; empty when Key is absent.
     std::string BackUp(std::string_view Key);
+    // Backs Key up and removes it, in one transaction. Gives the copy's name.
+    std::string SetAside(std::string_view Key);
     void BeginBatch() { ++m_BatchDepth; }
     void EndBatch();
 

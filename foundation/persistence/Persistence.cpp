@@ -58,11 +58,14 @@ std::string BackUpPreference(const std::string& Name) {
     return Prefs::FindString(Name) == "" ? std::string() : Prefs::BackUp(Name);
 }
 
-// A damaged preference is kept under a backup key and removed, so that it reads as absent from then on.
+// A damaged preference is set aside under a backup key, so that it reads as absent from then on.
 void ReportUnreadable(const std::string& Name, std::string_view Problem) {
-    const Prefs::Batch Together;
-    const std::string Kept = BackUpPreference(Name);
-    Prefs::DeleteKey(Name);
+    std::string Kept;
+    if (Prefs::FindString(Name) == "") {
+        Prefs::DeleteKey(Name);
+    } else {
+        Kept = Prefs::SetAside(Name);
+    }
     Log::Error(fmt::format("Unable to read the saved record \"{}\": {}{}", Name, Problem,
                            Kept.empty() ? "" : "; kept as " + Kept));
 }

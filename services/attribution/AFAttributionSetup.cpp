@@ -51,9 +51,7 @@ std::optional<std::string> FindCipherKey() {
 
 // An unreadable record is kept under a backup key, so that a later save does not write over it.
 void SetAside(const char* SaveKey) {
-    const Prefs::Batch Together;
-    const std::string Kept = Prefs::BackUp(SaveKey);
-    Prefs::DeleteKey(SaveKey);
+    const std::string Kept = Prefs::SetAside(SaveKey);
     Log::Error(fmt::format("[Brenvik] The stored record \"{}\" is unreadable; kept as {}", SaveKey, Kept));
 }
 
