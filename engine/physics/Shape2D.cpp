@@ -2,27 +2,33 @@
 
 #include "engine/physics/RayIntersection.h"
 
-#include <box2d/b2_collision.h>
-#include <box2d/b2_polygon_shape.h>
+#include <array>
+#include <limits>
 
 namespace Engine {
 
 namespace {
 
-b2PolygonShape MakePolygon(const FShape2D& Box) {
-    b2PolygonShape Polygon;
-    Polygon.SetAsBox(Box.HalfSize.x, Box.HalfSize.y);
-    // No skin: the box ends at its faces.
-    Polygon.m_radius = 0;
-    return Polygon;
+using DVec2 = glm::dvec2;
+
+// Boxes this close still touch, as in Box2D.
+constexpr double TouchingGap = 10.0 * std::numeric_limits<float>::epsilon();
+
+std::array<DVec2, 2> GetAxes(const FShape2D& Box) {
+    const DVec2 AxisX(Box.Axis);
+    return {AxisX, DVec2(-AxisX.y, AxisX.x)};
 }
 
-b2Transform MakePose(const FShape2D& Box) {
-    b2Transform Pose;
-    Pose.p = {Box.Center.x, Box.Center.y};
-    Pose.q.c = Box.Axis.x;
-    Pose.q.s = Box.Axis.y;
-    return Pose;
+// Half the box's width along Normal, measured in lengths of Normal.
+double GetReach(const FShape2D& Box, DVec2 Normal) {
+    const auto [AxisX, AxisY] = GetAxes(Box);
+    return Box.HalfSize.x * std::abs(glm::dot(Normal, AxisX)) + Box.HalfSize.y * std::abs(glm::dot(Normal, AxisY));
+}
+
+bool AreSeparatedAlong(DVec2 Normal, const FShape2D& A, const FShape2D& B) {
+    const double Between = std::abs(glm::dot(Normal, DVec2(B.Center) - DVec2(A.Center)));
+    const double Gap = Between - GetReach(A, Normal) - GetReach(B, Normal);
+    return Gap > 0 && Gap * Gap > TouchingGap * TouchingGap * glm::dot(Normal, Normal);
 }
 
 }  // namespace
@@ -42,9 +48,14 @@ bool FShape2D::OverlapsBox(const FShape2D& Other) const {
     if (IsEmpty() || Other.IsEmpty()) {
         return false;
     }
-    const b2PolygonShape Own = MakePolygon(*this);
-    const b2PolygonShape Theirs = MakePolygon(Other);
-    return b2TestOverlap(&Own, 0, &Theirs, 0, MakePose(*this), MakePose(Other));
+    for (const FShape2D* Box : {this, &Other}) {
+        for (const DVec2 Normal : GetAxes(*Box)) {
+            if (AreSeparatedAlong(Normal, *this, Other)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 std::optional<FRaycastHit2D> FShape2D::Raycast(Vec2 Origin, Vec2 Direction) const {

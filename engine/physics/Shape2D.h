@@ -54,6 +54,9 @@ private:
         const float Reach = Radius + Circle.Radius;
         return SqrLength(Gap) <= Reach * Reach && !IsEmpty();
     }
+    // Separating axes in double, from the floats, so that every processor gives the same answer; Box2D's test does not,
+    // as some builds of it fuse multiply-adds. As there, boxes less than 10 float epsilons apart touch; since only the
+    // faces' normals are tried, corner to corner a gap of up to the square root of 2 times that touches too.
     bool OverlapsBox(const FShape2D& Other) const;
 };
 
