@@ -141,7 +141,8 @@ void DrawListRenderer::DrawText(const FDrawText& Text) {
     const SDL_FRect Where{Box.x + (Box.w - Size.x) * Shares.x, Box.y + (Box.h - Size.y) * Shares.y, Size.x, Size.y};
     const SDL_Color Tint = ToSdl(Text.Tint);
 
-    const float Offset = std::max(1.f, Size.y * ShadowShare);
+    const auto Lines = static_cast<float>(1 + std::ranges::count(Text.Content, '\n'));
+    const float Offset = std::max(1.f, Size.y / Lines * ShadowShare);
     const SDL_FRect Shadow{Where.x + Offset, Where.y + Offset, Where.w, Where.h};
     SDL_SetTextureColorMod(Rendered->Texture, 0, 0, 0);
     SDL_SetTextureAlphaMod(Rendered->Texture, ToByte(Text.Tint.A * ShadowAlpha));

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -87,6 +89,30 @@ TEST_F(DrawListRendererTest, ATextDrawsInsideItsRectangleOnly) {
         EXPECT_EQ(CountLit(0, 122, Size, Size - 122), 0);
         EXPECT_EQ(CountLit(0, 0, 18, Size) + CountLit(182, 0, 18, Size), 0);
     }
+}
+
+TEST_F(DrawListRendererTest, AShadowLiesAsFarBelowEachLineOfATextOfManyAsBelowOneLine) {
+    List.Background = White;
+    std::vector<int> Offsets;
+    for (const char* Content : {"I", "I\nI\nI\nI"}) {
+        List.Texts = {{.Content = Content, .Rect = {{10, 10}, {90, 90}}, .FontSize = 14, .Tint = Red}};
+        List.Batches = {{.Kind = FDrawBatch::EKind::Text, .First = 0, .Count = 1, .Clip = {.Max = {100, 100}}}};
+        Submit();
+        // The lowest row of the text itself, and of its shadow, which shows grey.
+        int TextBottom = -1;
+        int ShadowBottom = -1;
+        for (int Y = 0; Y < Size; ++Y) {
+            for (int X = 0; X < Size; ++X) {
+                Uint8 R = 0, G = 0, B = 0;
+                SDL_GetRGB(PixelAt(X, Y), Surface->format, &R, &G, &B);
+                TextBottom = R > 200 && G < 60 ? Y : TextBottom;
+                ShadowBottom = R < 160 && std::abs(R - G) < 10 ? Y : ShadowBottom;
+            }
+        }
+        ASSERT_GT(ShadowBottom, TextBottom) << Content;
+        Offsets.push_back(ShadowBottom - TextBottom);
+    }
+    EXPECT_NEAR(Offsets[1], Offsets[0], 1);
 }
 
 TEST_F(DrawListRendererTest, TextsStillDrawAfterAnotherRendererIsGone) {
