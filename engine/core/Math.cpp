@@ -22,8 +22,8 @@ TVector UnitOrZero(const TVector& V) {
 
 // glm's own would call the C library's sine and cosine.
 Quat AngleAxis(float Degrees, const Vec3& Axis) {
-    const float Half = Degrees * Deg2Rad * 0.5f;
-    return Quat(Cos(Half), Axis * Sin(Half));
+    const FSinCos Half = SinCos(Degrees * Deg2Rad * 0.5f);
+    return Quat(Half.Cos, Axis * Half.Sin);
 }
 
 float ToPositiveDegrees(double Radians) {

@@ -63,31 +63,42 @@ struct FReduced {
     int Quadrant = 0;
 };
 
+// std::nearbyint in the default rounding mode, halves to even, without its library call where it can: below 2^51,
+// adding 1.5 * 2^52 leaves no bits for a fraction, and taking it away again is exact.
+double RoundToWhole(double X) {
+    constexpr double Shift = 0x1.8p52;
+    if (!(std::abs(X) < 0x1p51)) {
+        return std::nearbyint(X);
+    }
+    const double Whole = (X + Shift) - Shift;
+    return std::copysign(Whole, X);
+}
+
 FReduced Reduce(double X) {
     if (std::abs(X) <= QuarterPi) {
         return {X, 0};
     }
-    const double K = std::nearbyint(X * TwoOverPi);
+    const double K = RoundToWhole(X * TwoOverPi);
     const double R = ((X - K * HalfPi1) - K * HalfPi2) - K * HalfPi3;
     return {R, static_cast<int>(K - 4 * std::floor(K / 4))};
 }
 
-double SinOf(double X) {
-    if (!std::isfinite(X)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    const FReduced Turn = Reduce(X);
+double SinOfTurn(const FReduced& Turn) {
     const double Value = Turn.Quadrant % 2 == 0 ? SinKernel(Turn.R) : CosKernel(Turn.R);
     return Turn.Quadrant >= 2 ? -Value : Value;
 }
 
-double CosOf(double X) {
-    if (!std::isfinite(X)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    const FReduced Turn = Reduce(X);
+double CosOfTurn(const FReduced& Turn) {
     const double Value = Turn.Quadrant % 2 == 0 ? CosKernel(Turn.R) : SinKernel(Turn.R);
     return Turn.Quadrant == 1 || Turn.Quadrant == 2 ? -Value : Value;
+}
+
+double SinOf(double X) {
+    return std::isfinite(X) ? SinOfTurn(Reduce(X)) : std::numeric_limits<double>::quiet_NaN();
+}
+
+double CosOf(double X) {
+    return std::isfinite(X) ? CosOfTurn(Reduce(X)) : std::numeric_limits<double>::quiet_NaN();
 }
 
 // Arc tangent of a non-negative X, reduced around the nearest of 0, 0.5, 1, 1.5 and infinity.
@@ -147,6 +158,14 @@ double Sin(double X) {
 
 float Cos(float X) {
     return static_cast<float>(CosOf(X));
+}
+
+FSinCos SinCos(float X) {
+    if (!std::isfinite(X)) {
+        return {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+    }
+    const FReduced Turn = Reduce(X);
+    return {static_cast<float>(SinOfTurn(Turn)), static_cast<float>(CosOfTurn(Turn))};
 }
 
 float Tan(float X) {

@@ -7,9 +7,16 @@
 // portable but lose accuracy.
 namespace Engine {
 
+struct FSinCos {
+    float Sin = 0;
+    float Cos = 1;
+};
+
 float Sin(float X);
 double Sin(double X);
 float Cos(float X);
+// Both at once, with the bits of Sin(X) and Cos(X).
+FSinCos SinCos(float X);
 float Tan(float X);
 float Atan2(float Y, float X);
 double Atan2(double Y, double X);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -158,6 +161,24 @@ TEST(PortableMath, EdgesFollowTheCLibrary) {
     for (const float NotANumber : {Sin(Infinity), Cos(-Infinity), Tan(NAN), Atan2(NAN, 1.f), Acos(1.5f), Exp2(NAN),
                                    static_cast<float>(Asin(-1.5))}) {
         EXPECT_TRUE(std::isnan(NotANumber));
+    }
+}
+
+// Across every quadrant, the sizes at which the reduction changes its way of rounding, and the edges.
+TEST(PortableMath, SinCosGivesTheBitsOfSinAndCos) {
+    const auto Bits = [](float Value) { return std::bit_cast<std::uint32_t>(Value); };
+    std::vector<float> Arguments{0.f, -0.f, Infinity, -Infinity, NAN, 0x1p51f, 0x1.921fb6p51f, 0x1p60f, -0x1p100f};
+    for (float X = 0x1p-20f; X < 0x1p64f; X *= 1.0625f) {
+        Arguments.insert(Arguments.end(), {X, -X, std::nextafter(X, Infinity)});
+    }
+    for (const float X : Arguments) {
+        const FSinCos Both = SinCos(X);
+        if (std::isnan(Sin(X))) {
+            EXPECT_TRUE(std::isnan(Both.Sin) && std::isnan(Both.Cos)) << std::hexfloat << X;
+            continue;
+        }
+        EXPECT_EQ(Bits(Both.Sin), Bits(Sin(X))) << std::hexfloat << X;
+        EXPECT_EQ(Bits(Both.Cos), Bits(Cos(X))) << std::hexfloat << X;
     }
 }
 
