@@ -13,10 +13,22 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
     const Vec3& Penultimate = Waypoints[Waypoints.size() - 1 - Inwards];
     const bool bClosed = First == Last;
 
-    m_Points.reserve(Waypoints.size() + 2);
-    m_Points.push_back(bClosed ? Penultimate : 2.f * First - Second);
-    m_Points.insert(m_Points.end(), Waypoints.begin(), Waypoints.end());
-    m_Points.push_back(bClosed ? Second : 2.f * Last - Penultimate);
+    // The waypoints between two extra points that shape the ends.
+    std::vector<Vec3> Points;
+    Points.reserve(Waypoints.size() + 2);
+    Points.push_back(bClosed ? Penultimate : 2.f * First - Second);
+    Points.insert(Points.end(), Waypoints.begin(), Waypoints.end());
+    Points.push_back(bClosed ? Second : 2.f * Last - Penultimate);
+
+    m_End = Last;
+    m_Segments.reserve(Points.size() - 3);
+    for (std::size_t Index = 0; Index + 3 < Points.size(); ++Index) {
+        const Vec3* P = &Points[Index];
+        m_Segments.push_back({.Start = P[1],
+                              .Linear = P[2] - P[0],
+                              .Square = 2.f * P[0] - 5.f * P[1] + 4.f * P[2] - P[3],
+                              .Cube = 3.f * (P[1] - P[2]) + P[3] - P[0]});
+    }
 
     m_Distances.resize(GetSegmentCount() * m_Subdivisions + 1);
     Vec3 Previous = First;
@@ -31,7 +43,7 @@ Vec3 CatmullRomPath::GetPoint(float Share) const {
     const float Distance = Clamp01(Share) * m_Distances.back();
     const auto After = std::ranges::upper_bound(m_Distances, Distance);
     if (After == m_Distances.end()) {
-        return m_Points[m_Points.size() - 2];
+        return m_End;
     }
     const auto Before = After - 1;
     const float Piece = (Before - m_Distances.begin()) + (Distance - *Before) / (*After - *Before);
@@ -46,11 +58,8 @@ Vec3 CatmullRomPath::GetHeading(float Share) const {
 Vec3 CatmullRomPath::Evaluate(float Position) const {
     const int Segment = std::min(static_cast<int>(Position), GetSegmentCount() - 1);
     const float T = Position - Segment;
-    const Vec3* P = &m_Points[Segment];
-    const Vec3 Linear = P[2] - P[0];
-    const Vec3 Square = 2.f * P[0] - 5.f * P[1] + 4.f * P[2] - P[3];
-    const Vec3 Cube = 3.f * (P[1] - P[2]) + P[3] - P[0];
-    return P[1] + 0.5f * T * (Linear + T * (Square + T * Cube));
+    const FSegment& Piece = m_Segments[Segment];
+    return Piece.Start + 0.5f * T * (Piece.Linear + T * (Piece.Square + T * Piece.Cube));
 }
 
 }  // namespace Engine

@@ -19,12 +19,20 @@ public:
     Vec3 GetHeading(float Share) const;
 
 private:
-    int GetSegmentCount() const { return static_cast<int>(m_Points.size()) - 3; }
+    // The cubic from one waypoint to the next, in powers of the share of the way.
+    struct FSegment {
+        Vec3 Start;
+        Vec3 Linear;
+        Vec3 Square;
+        Vec3 Cube;
+    };
+
+    int GetSegmentCount() const { return static_cast<int>(m_Segments.size()); }
     // Waypoint n lies at position n.
     Vec3 Evaluate(float Position) const;
 
-    // The waypoints between two extra points that shape the ends.
-    std::vector<Vec3> m_Points;
+    std::vector<FSegment> m_Segments;
+    Vec3 m_End;
     // From the start to each subdivision point.
     std::vector<float> m_Distances;
     int m_Subdivisions;
