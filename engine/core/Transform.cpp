@@ -10,7 +10,11 @@
 namespace Engine {
 namespace {
 
+// Most transforms are not scaled, and dividing by 1 changes no bit, so those skip the divisions.
 Vec3 DivideOrZero(const Vec3& Value, const Vec3& Divisor) {
+    if (Divisor == Vec3(1)) {
+        return Value;
+    }
     const auto Divide = [](float A, float B) { return B == 0 ? 0 : A / B; };
     return {Divide(Value.x, Divisor.x), Divide(Value.y, Divisor.y), Divide(Value.z, Divisor.z)};
 }
