@@ -64,7 +64,7 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& World) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(const Vec3& World) const {
-    return WorldToViewportPoint(World) * Vec3(ScreenSize(), 1);
+    return GetProjection().WorldToScreen(World);
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& Screen) const {
