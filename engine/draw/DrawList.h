@@ -46,14 +46,6 @@ struct FDrawList {
     std::vector<int> Indices;  // three for each triangle
     std::vector<FDrawText> Texts;
     std::vector<FDrawBatch> Batches;
-
-    // Keeps the buffers' capacity, so that a list rebuilt every frame stops allocating.
-    void Clear() {
-        Vertices.clear();
-        Indices.clear();
-        Texts.clear();
-        Batches.clear();
-    }
 };
 
 }  // namespace Engine

@@ -64,7 +64,8 @@ void UIEnemyPoiner::PointAtEnemy() {
     // player's own screen point, so the camera's lag does not bend the arrow.
     const Vec3 From = PlayerTransform->GetPosition();
     const Vec3 Ahead = From + Normalized(HeroRef->GetTransform().GetPosition() - From) * camFOV->Distance;
-    const Vec2 TargetPositionScreenPoint(Cam->WorldToScreenPoint(Ahead) - Cam->WorldToScreenPoint(From));
+    const FCameraProjection View = Cam->GetProjection();
+    const Vec2 TargetPositionScreenPoint(View.WorldToScreen(Ahead) - View.WorldToScreen(From));
 
     const Quat Heading = FromEuler({0, 0, GetAngleFromVectorFloat(TargetPositionScreenPoint)});
     Transform& Arrow = ArrowImage->GetTransform();
