@@ -41,18 +41,31 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
 
 Vec3 CatmullRomPath::GetPoint(float Share) const {
     const float Distance = Clamp01(Share) * m_Distances.back();
-    const auto After = std::ranges::upper_bound(m_Distances, Distance);
-    if (After == m_Distances.end()) {
+    const std::size_t After = FindAfter(Distance);
+    if (After == m_Distances.size()) {
         return m_End;
     }
-    const auto Before = After - 1;
-    const float Piece = (Before - m_Distances.begin()) + (Distance - *Before) / (*After - *Before);
+    const std::ptrdiff_t Before = After - 1;
+    const float Piece = Before + (Distance - m_Distances[Before]) / (m_Distances[After] - m_Distances[Before]);
     return Evaluate(Piece / m_Subdivisions);
 }
 
 Vec3 CatmullRomPath::GetHeading(float Share) const {
     constexpr float Reach = 0.002f;
     return GetPoint(Share + Reach) - GetPoint(Share - Reach);
+}
+
+// Walks from the last answer. The test is upper_bound's own, so a distance that is not a number lands at the end.
+std::size_t CatmullRomPath::FindAfter(float Distance) const {
+    std::size_t After = m_LastAfter;
+    while (After > 0 && Distance < m_Distances[After - 1]) {
+        --After;
+    }
+    while (After < m_Distances.size() && !(Distance < m_Distances[After])) {
+        ++After;
+    }
+    m_LastAfter = After;
+    return After;
 }
 
 Vec3 CatmullRomPath::Evaluate(float Position) const {

@@ -28,6 +28,8 @@ private:
     };
 
     int GetSegmentCount() const { return static_cast<int>(m_Segments.size()); }
+    // The first subdivision point farther than Distance, as std::upper_bound finds it.
+    std::size_t FindAfter(float Distance) const;
     // Waypoint n lies at position n.
     Vec3 Evaluate(float Position) const;
 
@@ -36,6 +38,8 @@ private:
     // From the start to each subdivision point.
     std::vector<float> m_Distances;
     int m_Subdivisions;
+    // Where FindAfter starts: a tween asks for nearby distances, frame after frame.
+    mutable std::size_t m_LastAfter = 0;
 };
 
 }  // namespace Engine

@@ -1,0 +1,25 @@
+#include "engine/tween/CatmullRomPath.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace Engine {
+namespace {
+
+// A path remembers where it last looked; that must never change an answer.
+TEST(CatmullRomPath, GivesTheSamePointsInWhateverOrderItIsAsked) {
+    const Vec3 Waypoints[] = {{0, 0, 0}, {2, 3, 0}, {2, 3, 0}, {6, 1, 0}, {9, 4, 2}, {0, 0, 0}};
+    const CatmullRomPath Asked(Waypoints, 10);
+    const float NaN = std::numeric_limits<float>::quiet_NaN();
+    for (const float Share : {0.5f, 0.502f, 0.498f, 1.f, 0.f, 0.999f, 0.001f, 0.3f, 0.7f, 1.5f, -0.2f, 0.25f, NaN, 0.6f,
+                              0.2f, 0.4f, 0.8f}) {
+        SCOPED_TRACE(Share);
+        const CatmullRomPath Fresh(Waypoints, 10);
+        EXPECT_EQ(Asked.GetPoint(Share), Fresh.GetPoint(Share));
+        EXPECT_EQ(Asked.GetHeading(Share), CatmullRomPath(Waypoints, 10).GetHeading(Share));
+    }
+}
+
+}  // namespace
+}  // namespace Engine
