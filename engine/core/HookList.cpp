@@ -21,15 +21,28 @@ void HookList::Add(Behaviour& Added) {
 
 void HookList::Run() {
     MergeArrivals();
+    switch (m_Hook) {
+        case EHook::FixedUpdate:
+            return RunEach<&Behaviour::FixedUpdate>();
+        case EHook::Update:
+            return RunEach<&Behaviour::Update>();
+        case EHook::LateUpdate:
+            return RunEach<&Behaviour::LateUpdate>();
+    }
+}
+
+template <void (Behaviour::*Hook)()>
+void HookList::RunEach() {
+    const std::uint8_t Bit = m_Bit;
     auto Kept = m_Members.begin();
     for (Behaviour* Each : m_Members) {
         if (Each->m_bLive) {
-            Call(*Each);
+            (Each->*Hook)();
         }
-        if (Each->m_bLive && !(Each->m_UnusedHooks & m_Bit)) {
+        if (Each->m_bLive && !(Each->m_UnusedHooks & Bit)) {
             *Kept++ = Each;
         } else {
-            Each->m_ListedHooks &= ~m_Bit;
+            Each->m_ListedHooks &= ~Bit;
         }
     }
     m_Members.erase(Kept, m_Members.end());
@@ -57,17 +70,6 @@ void HookList::MergeArrivals() {
             m_Members[--Free] = m_Arrivals.back();
             m_Arrivals.pop_back();
         }
-    }
-}
-
-void HookList::Call(Behaviour& Target) const {
-    switch (m_Hook) {
-        case EHook::FixedUpdate:
-            return Target.FixedUpdate();
-        case EHook::Update:
-            return Target.Update();
-        case EHook::LateUpdate:
-            return Target.LateUpdate();
     }
 }
 

@@ -23,7 +23,9 @@ public:
 
 private:
     void MergeArrivals();
-    void Call(Behaviour& Target) const;
+    // The loop of Run, made once for each hook so that no call goes through a switch.
+    template <void (Behaviour::*Hook)()>
+    void RunEach();
 
     EHook m_Hook;
     std::uint8_t m_Bit;
