@@ -23,6 +23,8 @@ struct FColliderProxy final : ITransformObserver {
     FShape2D Shape;
     // Holds the shape, with room to move. Colliders whose reaches overlap are partners, tested in every step.
     b2AABB Reach{};
+    // The contact step that was under way or last done when the shape took its present value.
+    std::uint64_t ShapeStep = 0;
     // Marks the partners of the collider that is looking for new ones.
     std::uint64_t SearchStamp = 0;
     // Counts the colliders in the order they were first enabled. Queries and new contacts follow it, so that what

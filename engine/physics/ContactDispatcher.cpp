@@ -25,10 +25,12 @@ void ContactDispatcher::Drop(const FPairFilter& Matches) {
 }
 
 void ContactDispatcher::Step() {
+    // Shapes stamped before the last step began were tested as they are now by every pair tested in it.
+    const std::uint64_t Settled = m_StepCount++;
     // Hooks can drop pairs but never add or erase one, so the list holds still.
     for (FPair& Pair : m_Pairs) {
         if (Pair.A) {
-            Test(Pair);
+            Test(Pair, Settled);
         }
     }
     if (std::exchange(m_bHasDroppedPairs, false)) {
@@ -46,10 +48,18 @@ std::vector<Collider2D*> ContactDispatcher::FindTouching(const FColliderProxy& P
     return Found;
 }
 
-inline void ContactDispatcher::Test(FPair& Pair) {
+inline void ContactDispatcher::Test(FPair& Pair, std::uint64_t Settled) {
+    // Neither shape nor reach has changed since the last test, so neither has its result.
+    if (Pair.bTested && Pair.A->ShapeStep < Settled && Pair.B->ShapeStep < Settled) {
+        if (Pair.bTouching) {
+            ReportStay(Pair);
+        }
+        return;
+    }
+    Pair.bTested = true;
     const bool bWasTouching = std::exchange(Pair.bTouching, Pair.A->Shape.Overlaps(Pair.B->Shape));
     if (Pair.bTouching && bWasTouching) {
-        Pair.bStayHeard = Pair.bStayHeard && Report(MakeEvent(Pair, EPhase::Stay));
+        ReportStay(Pair);
     } else if (Pair.bTouching) {
         Pair.bTrigger = Pair.A->Owner.bIsTrigger || Pair.B->Owner.bIsTrigger;
         Pair.bStayHeard = true;
@@ -59,6 +69,10 @@ inline void ContactDispatcher::Test(FPair& Pair) {
     } else if (!b2TestOverlap(Pair.A->Reach, Pair.B->Reach)) {
         Unlink(Pair);
     }
+}
+
+inline void ContactDispatcher::ReportStay(FPair& Pair) {
+    Pair.bStayHeard = Pair.bStayHeard && Report(MakeEvent(Pair, EPhase::Stay));
 }
 
 void ContactDispatcher::Unlink(FPair& Pair) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void Drop(const FPairFilter& Matches);
     // Tests every pair and reports what it finds.
     void Step();
+    // The number of steps begun, which stamps a collider's new shape.
+    std::uint64_t GetStepCount() const { return m_StepCount; }
     // The other sides of the pairs in contact that hold Proxy.
     std::vector<Collider2D*> FindTouching(const FColliderProxy& Proxy) const;
 
@@ -32,6 +35,7 @@ private:
         FColliderProxy* B = nullptr;
         bool bTouching = false;
         bool bTrigger = false;
+        bool bTested = false;
         // Cleared when a stay finds no hook on either side, so that the rest of the contact costs no calls.
         bool bStayHeard = false;
     };
@@ -43,7 +47,8 @@ private:
         bool bTrigger;
     };
 
-    void Test(FPair& Pair);
+    void Test(FPair& Pair, std::uint64_t Settled);
+    void ReportStay(FPair& Pair);
     void Unlink(FPair& Pair);
     static FEvent MakeEvent(const FPair& Pair, EPhase Phase);
     // These three return whether any behaviour has a stay hook for the event's kind of contact.
@@ -56,6 +61,7 @@ private:
     std::vector<FPair> m_Pairs;
     // Exits caused by a hook wait here until both sides have heard the event in progress.
     std::vector<FEvent> m_PendingExits;
+    std::uint64_t m_StepCount = 0;
     bool m_bDelivering = false;
     bool m_bHasDroppedPairs = false;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -40,6 +41,12 @@ void SetIgnored(FColliderProxy& Proxy, Collider2D& Other, bool bIgnore) {
 
 void SortBySerial(std::vector<FColliderProxy*>& Proxies) {
     std::ranges::sort(Proxies, {}, &FColliderProxy::Serial);
+}
+
+// Bit for bit, so that a shape that compares equal but differs in the sign of a zero counts as new.
+bool IsSameShape(const FShape2D& A, const FShape2D& B) {
+    static_assert(sizeof(FShape2D) == 7 * sizeof(float), "FShape2D has no padding");
+    return std::memcmp(&A, &B, sizeof(FShape2D)) == 0;
 }
 
 // Of two hits at the same distance, the collider enabled first wins.
@@ -248,7 +255,11 @@ void PhysicsWorld::RefreshShapes(LayerMask Mask) {
 
 void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     Proxy.bShapeStale = false;
-    Proxy.Shape = Proxy.Owner.ComputeShape();
+    const FShape2D Shape = Proxy.Owner.ComputeShape();
+    if (!IsSameShape(Shape, Proxy.Shape)) {
+        Proxy.ShapeStep = m_Contacts.GetStepCount();
+    }
+    Proxy.Shape = Shape;
     const Vec2 Extents = Proxy.Shape.GetExtents();
     const b2AABB Bounds = MakeBounds(Proxy.Shape.Center - Extents, Proxy.Shape.Center + Extents);
     const bool bLarge = std::max(Extents.x, Extents.y) > LargeExtent;

@@ -144,6 +144,17 @@ TEST_F(Contacts, APickUpThatRespawnsInItsOwnCallbackIsTakenOnceAndWorksAtItsNewP
     EXPECT_EQ(Distant.Ears.Heard, "ex");
 }
 
+TEST_F(Contacts, AColliderThatAHandlerMovesAndACastBringsUpToDateIsTestedAgainInTheNextStep) {
+    const FActor Hero = Spawn(EKind::Hero);
+    const FActor Prop = Spawn(EKind::Prop);
+    Hero.Ears.OnEnter = [&] {
+        MoveTo(Prop.Collider, {10, 0});
+        Physics2D::Raycast(Vec2(0), {1, 0}, 1);
+    };
+    FixedSteps(3);
+    EXPECT_EQ(Hero.Ears.Heard, "EX");
+}
+
 TEST_F(Contacts, AHandlerMayDestroyTheOtherSide) {
     const FActor Hero = Spawn(EKind::Hero);
     const FActor Prop = Spawn(EKind::Prop);
