@@ -164,6 +164,7 @@ void PhysicsWorld::Remove(FColliderProxy& Proxy) {
 void PhysicsWorld::InvalidateShape(FColliderProxy& Proxy) {
     if (!std::exchange(Proxy.bShapeStale, true)) {
         m_Layers[Proxy.Layer].Stale.push_back(&Proxy);
+        m_StaleLayers |= Layers::MaskOf(Proxy.Layer);
     }
 }
 
@@ -245,7 +246,9 @@ void PhysicsWorld::Tick() {
 }
 
 void PhysicsWorld::RefreshShapes(LayerMask Mask) {
-    ForEachLayer(Mask, [this](FLayer& Layer) {
+    const LayerMask Stale = Mask & m_StaleLayers;
+    m_StaleLayers &= ~Mask;
+    ForEachLayer(Stale, [this](FLayer& Layer) {
         for (FColliderProxy* Proxy : Layer.Stale) {
             RefreshShape(*Proxy, Layer);
         }

@@ -76,6 +76,8 @@ private:
 
     std::array<FLayer, Layers::Count> m_Layers;
     LayerMask m_UsedLayers = 0;
+    // The layers whose lists of stale colliders may not be empty.
+    LayerMask m_StaleLayers = 0;
     std::vector<FColliderProxy*> m_PendingSearches;
     std::uint64_t m_SearchStamp = 0;
     std::uint64_t m_SerialCount = 0;
