@@ -69,6 +69,7 @@ void DrawListBuilder::Begin(FDrawList& List, Vec2 ScreenSize, Color Background) 
     List.Indices.reserve(ReservedVertices * 3 / 2);
     List.Batches.reserve(ReservedBatches);
     List.Texts.reserve(ReservedTexts);
+    m_SpareTexts.reserve(ReservedTexts);
     List.Vertices.clear();
     List.Indices.clear();
     List.Batches.clear();
@@ -80,7 +81,12 @@ void DrawListBuilder::Begin(FDrawList& List, Vec2 ScreenSize, Color Background) 
 }
 
 void DrawListBuilder::End() {
-    m_List->Texts.resize(m_TextCount);
+    std::vector<FDrawText>& Texts = m_List->Texts;
+    for (std::size_t Index = m_TextCount; Index < Texts.size(); ++Index) {
+        m_SpareTexts.push_back(std::move(Texts[Index].Content));
+        m_SpareTexts.back().clear();
+    }
+    Texts.resize(m_TextCount);
 }
 
 void DrawListBuilder::AddPolygon(std::span<const Vec2> Corners, Color Tint) {
@@ -153,8 +159,12 @@ void DrawListBuilder::AddText(std::string_view Content, const FRect& Rect, float
     std::vector<FDrawText>& Texts = m_List->Texts;
     if (m_TextCount == Texts.size()) {
         Texts.emplace_back();
+        if (!m_SpareTexts.empty()) {
+            Texts.back().Content = std::move(m_SpareTexts.back());
+            m_SpareTexts.pop_back();
+        }
     }
-    // Assigning into a slot of an earlier frame reuses its string's memory.
+    // Assigning into a slot or a string of an earlier frame reuses its memory.
     FDrawText& Slot = Texts[m_TextCount];
     Slot.Content.assign(Content);
     Slot.Rect = Rect;

@@ -3,7 +3,9 @@
 #include "engine/draw/DrawList.h"
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -12,7 +14,7 @@ class DrawListBuilder {
 public:
     // Empties the list and starts it over; its buffers, the texts' among them, keep their memory.
     void Begin(FDrawList& List, Vec2 ScreenSize, Color Background);
-    // Drops the text slots that this frame did not use.
+    // Drops the text slots that this frame did not use, keeping their strings' memory for a later frame's.
     void End();
 
     const FRect& GetClip() const { return m_Clip; }
@@ -36,6 +38,8 @@ private:
     FRect m_Screen;
     FRect m_Clip;
     std::size_t m_TextCount = 0;
+    // The strings of the slots dropped at the end of a frame, emptied.
+    std::vector<std::string> m_SpareTexts;
 };
 
 }  // namespace Engine

@@ -4,7 +4,33 @@
 
 #include <algorithm>
 
+// The address sanitizer's; null in a build without it.
+extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*OnAllocate)(const void*, std::size_t),
+                                                                       void (*OnFree)(const void*));
+
 namespace Engine {
+namespace {
+
+thread_local int Allocations = 0;
+
+}  // namespace
+
+bool AllocationCounter::IsAvailable() {
+    return __sanitizer_install_malloc_and_free_hooks != nullptr;
+}
+
+void AllocationCounter::Start() {
+    if (IsAvailable()) {
+        static const bool bInstalled = __sanitizer_install_malloc_and_free_hooks(
+            [](const void*, std::size_t) { ++Allocations; }, [](const void*) {});
+        static_cast<void>(bInstalled);
+    }
+    Allocations = 0;
+}
+
+int AllocationCounter::GetCount() {
+    return Allocations;
+}
 
 std::optional<FRect> DrawReader::BoundsOf(const Color& Tint) const {
     std::optional<FRect> Bounds;

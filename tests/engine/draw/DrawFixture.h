@@ -8,6 +8,15 @@
 
 namespace Engine {
 
+// Counts the heap allocations of this thread, through the address sanitizer's hooks: a build without it counts none.
+class AllocationCounter {
+public:
+    static bool IsAvailable();
+    // From now on; the count goes on until the next start.
+    static void Start();
+    static int GetCount();
+};
+
 // Reads what a draw list would show.
 struct DrawReader {
     FDrawList List;

@@ -1,5 +1,7 @@
 #include "engine/draw/DrawListBuilder.h"
 
+#include "tests/engine/draw/DrawFixture.h"
+
 #include <gmock/gmock.h>
 
 #include <array>
@@ -77,6 +79,27 @@ TEST_F(DrawListBuilderTest, ANewFrameStartsEmptyAndKeepsOnlyTheTextsItDraws) {
     EXPECT_TRUE(List.Vertices.empty());
     EXPECT_EQ(List.Batches.size(), 1U);
     EXPECT_EQ(List.Background, White);
+}
+
+TEST_F(DrawListBuilderTest, AFrameWithMoreTextsThanTheLastReusesTheirMemory) {
+    if (!AllocationCounter::IsAvailable()) {
+        GTEST_SKIP() << "Allocations are counted by the address sanitizer.";
+    }
+    const auto Frame = [this](std::initializer_list<std::string_view> Contents) {
+        Builder.Begin(List, Screen, Black);
+        for (const std::string_view Content : Contents) {
+            Builder.AddText(Content, {{10, 10}, {40, 40}}, 12, Red, ETextAlign::Left);
+        }
+        Builder.End();
+    };
+    const std::string_view Long = "A text too long to be kept inside its string";
+    Frame({Long, Long, Long});
+    Frame({"One"});
+    AllocationCounter::Start();
+    Frame({Long, Long, Long});
+    EXPECT_EQ(AllocationCounter::GetCount(), 0);
+    ASSERT_EQ(List.Texts.size(), 3U);
+    EXPECT_EQ(List.Texts[2].Content, Long);
 }
 
 }  // namespace

@@ -17,10 +17,6 @@
 
 #include <algorithm>
 
-// The address sanitizer's; null in a build without it.
-extern "C" [[gnu::weak]] int __sanitizer_install_malloc_and_free_hooks(void (*OnAllocate)(const void*, std::size_t),
-                                                                       void (*OnFree)(const void*));
-
 namespace Gorvane {
 namespace {
 
@@ -115,11 +111,9 @@ TEST_F(SceneDrawerTest, AnOffersCaptionIsDrawnClearOfTheIconOrAmountBesideIt) {
 }
 
 TEST_F(SceneDrawerTest, ADrawnFrameAllocatesNothingOnceWarm) {
-    if (!__sanitizer_install_malloc_and_free_hooks) {
+    if (!AllocationCounter::IsAvailable()) {
         GTEST_SKIP() << "Allocations are counted by the address sanitizer.";
     }
-    static thread_local int Allocations = 0;
-    __sanitizer_install_malloc_and_free_hooks([](const void*, std::size_t) { ++Allocations; }, [](const void*) {});
     Boot();
     StartMatch();
     for (int Frame = 0; Frame < 60; ++Frame) {
@@ -128,9 +122,9 @@ TEST_F(SceneDrawerTest, ADrawnFrameAllocatesNothingOnceWarm) {
     }
     for (int Frame = 0; Frame < 30; ++Frame) {
         Step();
-        Allocations = 0;
+        AllocationCounter::Start();
         DrawFrame();
-        EXPECT_EQ(Allocations, 0) << Frame;
+        EXPECT_EQ(AllocationCounter::GetCount(), 0) << Frame;
     }
 }
 
