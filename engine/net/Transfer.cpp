@@ -21,34 +21,34 @@ bool IsOneLine(std::string_view Text) {
 
 }  // namespace
 
-Transfer::Transfer(const FWebRequest& Request) {
+Transfer::Transfer(const FWebRequest& Request, const CurlLibrary& Curl) : m_Curl(Curl) {
     CURL* Handle = GetHandle();
     if (!Handle || !IsOneLine(Request.Url) || !SetHeaders(Request)) {
         return;
     }
-    curl_easy_setopt(Handle, CURLOPT_URL, Request.Url.c_str());
-    curl_easy_setopt(Handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(Handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(Handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(Handle, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(Handle, CURLOPT_NOSIGNAL, 1L);
+    m_Curl.EasySetOpt(Handle, CURLOPT_URL, Request.Url.c_str());
+    m_Curl.EasySetOpt(Handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    m_Curl.EasySetOpt(Handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    m_Curl.EasySetOpt(Handle, CURLOPT_FOLLOWLOCATION, 1L);
+    m_Curl.EasySetOpt(Handle, CURLOPT_MAXREDIRS, MaxRedirects);
+    m_Curl.EasySetOpt(Handle, CURLOPT_NOSIGNAL, 1L);
     // Otherwise a time-out, and the end of the run, would wait for a name look-up that hangs.
-    curl_easy_setopt(Handle, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(Handle, CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(Request.TimeoutSeconds * 1000)));
-    curl_easy_setopt(Handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-    curl_easy_setopt(Handle, CURLOPT_WRITEDATA, this);
+    m_Curl.EasySetOpt(Handle, CURLOPT_QUICK_EXIT, 1L);
+    m_Curl.EasySetOpt(Handle, CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(Request.TimeoutSeconds * 1000)));
+    m_Curl.EasySetOpt(Handle, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+    m_Curl.EasySetOpt(Handle, CURLOPT_WRITEDATA, this);
     SetMethod(Request);
     m_bValid = true;
 }
 
 FWebResponse Transfer::Finish(CURLcode Code) {
     long Status = 0;
-    curl_easy_getinfo(GetHandle(), CURLINFO_RESPONSE_CODE, &Status);
+    m_Curl.EasyGetInfo(GetHandle(), CURLINFO_RESPONSE_CODE, &Status);
 
     FWebResponse Response{EWebResult::Success, static_cast<int>(Status), std::move(m_Received)};
     if (Code != CURLE_OK) {
         Response.Result = Code == CURLE_WRITE_ERROR ? EWebResult::DataProcessingError : EWebResult::ConnectionError;
-        Response.Error = curl_easy_strerror(Code);
+        Response.Error = m_Curl.EasyStrError(Code);
     } else if (Status >= FirstErrorStatus) {
         Response.Result = EWebResult::ProtocolError;
         Response.Error = fmt::format("HTTP status {}", Status);
@@ -68,10 +68,10 @@ std::size_t Transfer::Receive(char* Bytes, std::size_t Size, std::size_t Count, 
 
 void Transfer::SetMethod(const FWebRequest& Request) {
     if (Request.Method == EHttpMethod::Head) {
-        curl_easy_setopt(GetHandle(), CURLOPT_NOBODY, 1L);
+        m_Curl.EasySetOpt(GetHandle(), CURLOPT_NOBODY, 1L);
     } else if (Request.Method == EHttpMethod::Post) {
-        curl_easy_setopt(GetHandle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Request.Body.size()));
-        curl_easy_setopt(GetHandle(), CURLOPT_COPYPOSTFIELDS, Request.Body.c_str());
+        m_Curl.EasySetOpt(GetHandle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(Request.Body.size()));
+        m_Curl.EasySetOpt(GetHandle(), CURLOPT_COPYPOSTFIELDS, Request.Body.c_str());
     }
 }
 
@@ -86,12 +86,12 @@ bool Transfer::SetHeaders(const FWebRequest& Request) {
     // A bare "Name:" keeps libcurl from adding that header on its own.
     AppendHeader("Content-Type:");
     AppendHeader("Expect:");
-    curl_easy_setopt(GetHandle(), CURLOPT_HTTPHEADER, m_Headers.get());
+    m_Curl.EasySetOpt(GetHandle(), CURLOPT_HTTPHEADER, m_Headers.get());
     return true;
 }
 
 void Transfer::AppendHeader(const std::string& Line) {
-    curl_slist* List = curl_slist_append(m_Headers.get(), Line.c_str());
+    curl_slist* List = m_Curl.SlistAppend(m_Headers.get(), Line.c_str());
     if (!m_Headers) {
         m_Headers.reset(List);
     }

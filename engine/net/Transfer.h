@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/WebRequest.h"
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -11,7 +10,7 @@ namespace Engine {
 // One request as a libcurl handle, and the answer it collects.
 class Transfer {
 public:
-    explicit Transfer(const FWebRequest& Request);
+    Transfer(const FWebRequest& Request, const CurlLibrary& Curl);
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
@@ -29,9 +28,10 @@ private:
     bool SetHeaders(const FWebRequest& Request);
     void AppendHeader(const std::string& Line);
 
+    const CurlLibrary& m_Curl;
     // Declared before the handle, which points at it.
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_Headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> m_Headers{nullptr, m_Curl.SlistFreeAll};
+    std::unique_ptr<CURL, void (*)(CURL*)> m_Handle{m_Curl.EasyInit(), m_Curl.EasyCleanup};
     std::string m_Received;
     bool m_bValid = false;
 };

@@ -1,11 +1,13 @@
 #include "engine/net/WebClient.h"
 
 #include "engine/core/MainThread.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Transfer.h"
 
 #include <algorithm>
 #include <list>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace Engine {
@@ -15,7 +17,7 @@ namespace {
 constexpr int IdleWaitMs = 1000;
 
 struct FJob {
-    explicit FJob(const FWebRequest& Request) : Work(Request) {}
+    FJob(const FWebRequest& Request, const CurlLibrary& Curl) : Work(Request, Curl) {}
 
     Transfer Work;
     AsyncOperation<FWebResponse> Operation;
@@ -26,17 +28,17 @@ class WebWorker final : public Service {
 public:
     ~WebWorker() override {
         m_Thread.request_stop();
-        curl_multi_wakeup(m_Multi.get());
+        m_Curl.MultiWakeup(m_Multi.get());
         m_Thread.join();
         for (const FJob& Job : m_Running) {
-            curl_multi_remove_handle(m_Multi.get(), Job.Work.GetHandle());
+            m_Curl.MultiRemoveHandle(m_Multi.get(), Job.Work.GetHandle());
         }
     }
 
     AsyncOperation<FWebResponse> Enqueue(const FWebRequest& Request) {
         const std::scoped_lock Lock(m_Mutex);
-        const FJob& Job = m_Queued.emplace_back(Request);
-        curl_multi_wakeup(m_Multi.get());
+        const FJob& Job = m_Queued.emplace_back(Request, m_Curl);
+        m_Curl.MultiWakeup(m_Multi.get());
         return Job.Operation;
     }
 
@@ -45,9 +47,9 @@ private:
         while (!Stop.stop_requested()) {
             StartQueued();
             int StillRunning = 0;
-            curl_multi_perform(m_Multi.get(), &StillRunning);
+            m_Curl.MultiPerform(m_Multi.get(), &StillRunning);
             CollectFinished();
-            curl_multi_poll(m_Multi.get(), nullptr, 0, IdleWaitMs, nullptr);
+            m_Curl.MultiPoll(m_Multi.get(), nullptr, 0, IdleWaitMs, nullptr);
         }
     }
 
@@ -55,7 +57,7 @@ private:
         const std::scoped_lock Lock(m_Mutex);
         while (!m_Queued.empty()) {
             const FJob& Job = m_Queued.front();
-            if (Job.Work.IsValid() && curl_multi_add_handle(m_Multi.get(), Job.Work.GetHandle()) == CURLM_OK) {
+            if (Job.Work.IsValid() && m_Curl.MultiAddHandle(m_Multi.get(), Job.Work.GetHandle()) == CURLM_OK) {
                 m_Running.splice(m_Running.end(), m_Queued, m_Queued.begin());
             } else {
                 HandBack(Job, {.Error = "Invalid request"});
@@ -66,11 +68,11 @@ private:
 
     void CollectFinished() {
         int Remaining = 0;
-        while (const CURLMsg* Message = curl_multi_info_read(m_Multi.get(), &Remaining)) {
+        while (const CURLMsg* Message = m_Curl.MultiInfoRead(m_Multi.get(), &Remaining)) {
             const auto Job = std::ranges::find(m_Running, Message->easy_handle,
                                                [](const FJob& Each) { return Each.Work.GetHandle(); });
             HandBack(*Job, Job->Work.Finish(Message->data.result));
-            curl_multi_remove_handle(m_Multi.get(), Job->Work.GetHandle());
+            m_Curl.MultiRemoveHandle(m_Multi.get(), Job->Work.GetHandle());
             m_Running.erase(Job);
         }
     }
@@ -81,18 +83,28 @@ private:
         });
     }
 
+    const CurlLibrary& m_Curl = CurlLibrary::Get();
     MainThread& m_MainThread = MainThread::Get();
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_Multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> m_Multi{m_Curl.MultiInit(), m_Curl.MultiCleanup};
     std::mutex m_Mutex;
     std::list<FJob> m_Queued;   // guarded by the mutex
     std::list<FJob> m_Running;  // the worker thread's own
     std::jthread m_Thread{[this](const std::stop_token& Stop) { Run(Stop); }};
 };
 
+// Fails a request on a later frame, as the worker fails one.
+AsyncOperation<FWebResponse> Refuse(std::string Error) {
+    AsyncOperation<FWebResponse> Operation;
+    MainThread::Get().Post([Operation, Error = std::move(Error)] { Operation.Complete(FWebResponse{.Error = Error}); });
+    return Operation;
+}
+
 }  // namespace
 
 AsyncOperation<FWebResponse> WebClient::Send(const FWebRequest& Request) {
-    [[maybe_unused]] static const CURLcode LibraryStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (!CurlLibrary::Get().IsLoaded()) {
+        return Refuse("libcurl could not be loaded");
+    }
     return Services::Get<WebWorker>().Enqueue(Request);
 }
 
