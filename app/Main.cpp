@@ -4,8 +4,7 @@
 #include "app/runner/Reports.h"
 #include "app/runner/Session.h"
 #ifdef GORVANE_WINDOW
-#include "app/window/WindowSession.h"
-#include "engine/desktop/WindowHost.h"
+#include "app/WindowModule.h"
 #endif
 
 #include <chrono>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <memory>
 
 namespace Gorvane::App {
 namespace {
@@ -63,30 +63,29 @@ FSessionSummary PlayHeadless(const FCommandLine& Command) {
 }
 
 #ifdef GORVANE_WINDOW
-FSessionSummary PlayInWindow(const FCommandLine& Command, Engine::WindowHost& Host) {
-    WindowSession Game(Command.Session, Host);
-    FSessionSummary Summary = Play(Game, Command, [&](FSessionSummary& Summary) {
+FSessionSummary PlayInWindow(const FCommandLine& Command) {
+    const std::unique_ptr<WindowGame> Game = WindowModule::Open(Command);
+    FSessionSummary Summary = Play(Game->GetSession(), Command, [&](FSessionSummary& Summary) {
         if (Command.bAutopilot) {
-            PlayThrough(Game, Command, Summary);
+            PlayThrough(Game->GetSession(), Command, Summary);
         } else {
-            Summary.Matches = Game.Attend();
+            Summary.Matches = Game->Attend();
         }
     });
-    if (!Command.ScreenshotPath.empty() && !Host.SaveScreenshot(Command.ScreenshotPath)) {
+    if (!Command.ScreenshotPath.empty() && !Game->SaveScreenshot(Command.ScreenshotPath)) {
         Summary.Failure = "The screenshot could not be written to " + Command.ScreenshotPath;
     }
     return Summary;
 }
 #endif
 
-// Only a run in the window starts SDL.
+// Only a run in the window loads SDL.
 FSessionSummary Run(const FCommandLine& Command) {
     if (!Command.bWindow) {
         return PlayHeadless(Command);
     }
 #ifdef GORVANE_WINDOW
-    Engine::WindowHost Host(Command.Window);
-    return PlayInWindow(Command, Host);
+    return PlayInWindow(Command);
 #else
     throw Engine::NoDisplayError("this build has no window (GORVANE_WINDOW is off)");
 #endif

@@ -32,18 +32,19 @@ private:
     rlimit m_Usual{};
 };
 
-// The game, behind the emulator that runs a cross-built one.
-std::vector<std::string> Launcher() {
+// The program, behind the emulator that runs a cross-built one.
+std::vector<std::string> Launcher(const std::string& Program) {
     std::istringstream Words(GORVANE_EMULATOR);
     std::vector<std::string> Command{std::istream_iterator<std::string>(Words), {}};
-    Command.emplace_back(GORVANE_PROGRAM);
+    Command.push_back(Program);
     return Command;
 }
 
 }  // namespace
 
-ProgramRun::ProgramRun(std::vector<std::string> Arguments, std::optional<rlim_t> FileSizeLimit) {
-    const std::vector<std::string> Command = Launcher();
+ProgramRun::ProgramRun(std::vector<std::string> Arguments, std::optional<rlim_t> FileSizeLimit,
+                       const std::string& Program) {
+    const std::vector<std::string> Command = Launcher(Program);
     Arguments.insert(Arguments.begin(), Command.begin(), Command.end());
     std::vector<char*> Pointers;
     for (std::string& Each : Arguments) {
@@ -66,7 +67,7 @@ ProgramRun::ProgramRun(std::vector<std::string> Arguments, std::optional<rlim_t>
     posix_spawn_file_actions_destroy(&Actions);
     close(Ends[1]);
     if (Error != 0) {
-        throw std::system_error(Error, std::generic_category(), GORVANE_PROGRAM);
+        throw std::system_error(Error, std::generic_category(), Program);
     }
     m_Pipe = fdopen(Ends[0], "r");
 }

@@ -15,8 +15,10 @@ namespace Gorvane {
 // The game's executable as a child process, with its standard output and error on one pipe.
 class ProgramRun {
 public:
-    // With a FileSizeLimit, no file that the program writes may grow beyond that many bytes.
-    explicit ProgramRun(std::vector<std::string> Arguments, std::optional<rlim_t> FileSizeLimit = std::nullopt);
+    // With a FileSizeLimit, no file that the program writes may grow beyond that many bytes. Program is the game's
+    // executable unless another copy of it is named.
+    explicit ProgramRun(std::vector<std::string> Arguments, std::optional<rlim_t> FileSizeLimit = std::nullopt,
+                        const std::string& Program = GORVANE_PROGRAM);
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
     ~ProgramRun();

@@ -6,14 +6,18 @@
 #include "foundation/persistence/XOREncryption.h"
 #include "tests/acceptance/ProgramRun.h"
 
+#include <elf.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace Gorvane {
 namespace {
@@ -21,6 +25,37 @@ namespace {
 using namespace Engine;
 using testing::HasSubstr;
 using FArguments = std::vector<std::string>;
+
+// The shared libraries that the loader maps as a program starts: the entries of its ELF file's dynamic section.
+std::vector<std::string> ReadNeededLibraries(const char* Path) {
+    std::ifstream File(Path, std::ios::binary);
+    const auto ReadAt = [&File](std::streamoff Offset, auto& Into) {
+        File.seekg(Offset);
+        File.read(reinterpret_cast<char*>(&Into), sizeof Into);
+    };
+    Elf64_Ehdr Header{};
+    ReadAt(0, Header);
+    std::vector<Elf64_Shdr> Sections(Header.e_shnum);
+    for (std::size_t Index = 0; Index < Sections.size(); ++Index) {
+        ReadAt(static_cast<std::streamoff>(Header.e_shoff + Index * Header.e_shentsize), Sections[Index]);
+    }
+    const auto Dynamic = std::ranges::find(Sections, SHT_DYNAMIC, &Elf64_Shdr::sh_type);
+    if (Dynamic == Sections.end()) {
+        return {};
+    }
+    const Elf64_Off Names = Sections.at(Dynamic->sh_link).sh_offset;
+    std::vector<std::string> Needed;
+    for (Elf64_Off Offset = Dynamic->sh_offset; Offset < Dynamic->sh_offset + Dynamic->sh_size;
+         Offset += sizeof(Elf64_Dyn)) {
+        Elf64_Dyn Entry{};
+        ReadAt(static_cast<std::streamoff>(Offset), Entry);
+        if (Entry.d_tag == DT_NEEDED) {
+            File.seekg(static_cast<std::streamoff>(Names + Entry.d_un.d_val));
+            std::getline(File, Needed.emplace_back(), '\0');
+        }
+    }
+    return Needed;
+}
 
 // The real executable on a fresh data directory.
 struct Program : testing::Test {
@@ -49,6 +84,13 @@ struct Program : testing::Test {
 
     TempDirectory Folder;
 };
+
+TEST(ProgramFile, StartsWithoutTheLibrariesOfTheWindowAndOfWebRequests) {
+    using testing::StartsWith;
+    const std::vector<std::string> Needed = ReadNeededLibraries(GORVANE_PROGRAM);
+    EXPECT_THAT(Needed, testing::Contains(StartsWith("libsqlite3.so")));
+    EXPECT_THAT(Needed, testing::Each(testing::Not(testing::AnyOf(StartsWith("libSDL2"), StartsWith("libcurl")))));
+}
 
 TEST_F(Program, AMatchOfEachModeEndsUpInTheSavedRecords) {
     const std::vector<Json> Lines = Play({"--matches", "3", "--watch-ads", "0"});

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,24 @@ TEST_F(WindowProgram, WithoutADisplaySaysSoInOneLineAndExitsWithItsCode) {
     ProgramRun Run = Start({});
     EXPECT_EQ(Run.Wait(), 4);
     EXPECT_EQ(Run.GetOutput(), "gorvane: --window needs a display, and neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+}
+
+TEST_F(WindowProgram, AMissingOrBrokenWindowModuleIsReportedInOneLineWithTheNoDisplayCode) {
+    // A copy of the executable looks for the module beside itself.
+    Engine::TempDirectory Elsewhere;
+    const std::filesystem::path Copy = Elsewhere.GetPath() + "/gorvane";
+    std::filesystem::copy_file(GORVANE_PROGRAM, Copy);
+    const std::string Module = Elsewhere.GetPath() + "/gorvane-window.so";
+    for (const char* Content : {"", "not a library"}) {
+        SCOPED_TRACE(Content);
+        if (*Content) {
+            std::ofstream(Module) << Content;
+        }
+        ProgramRun Run({"--window", "--data-dir", Folder.GetPath()}, std::nullopt, Copy);
+        EXPECT_EQ(Run.Wait(), 4);
+        EXPECT_THAT(Run.GetOutput(), testing::MatchesRegex("gorvane: the window module could not be loaded \\(" +
+                                                           Module + ": [^\n]+\\)\n"));
+    }
 }
 
 TEST_F(WindowProgram, TheAutopilotReachesTheLobbyAndEndsTheRunAsHeadlessWithAScreenshot) {
