@@ -59,7 +59,7 @@ float Camera::GetAspect() const {
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& World) const {
-    const FCameraProjection Projection = GetProjection();
+    const FCameraProjection& Projection = GetProjection();
     return Projection.ViewToViewport(Projection.WorldToView(World));
 }
 
@@ -78,14 +78,30 @@ FRay Camera::ScreenPointToRay(Vec2 Screen) const {
     return {Origin, Normalized(ScreenToWorldPoint({Screen, FarClipPlane}) - Origin)};
 }
 
-FCameraProjection Camera::GetProjection() const {
-    const Transform& Own = GetTransform();
-    return {.Eye = Own.GetPosition(),
-            .ToView = glm::conjugate(Own.GetRotation()),
-            .ScreenSize = ScreenSize(),
-            .TanHalfFieldOfView = m_TanHalfFieldOfView,
-            .OrthographicSize = OrthographicSize,
-            .bOrthographic = bOrthographic};
+// Components go before their object's transform.
+Camera::~Camera() {
+    if (m_Watch.bWatching) {
+        GetTransform().RemoveObserver(m_Watch);
+    }
+}
+
+const FCameraProjection& Camera::GetProjection() const {
+    if (!m_Watch.bWatching) {
+        // The object, and so the transform, is known only once the camera has been added to it.
+        GetTransform().AddObserver(m_Watch);
+        m_Watch.bWatching = true;
+    }
+    if (m_Watch.bStale) {
+        const Transform& Own = GetTransform();
+        m_Projection.Eye = Own.GetPosition();
+        m_Projection.ToView = glm::conjugate(Own.GetRotation());
+        m_Watch.bStale = false;
+    }
+    m_Projection.ScreenSize = ScreenSize();
+    m_Projection.TanHalfFieldOfView = m_TanHalfFieldOfView;
+    m_Projection.OrthographicSize = OrthographicSize;
+    m_Projection.bOrthographic = bOrthographic;
+    return m_Projection;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 namespace Engine {
 
@@ -33,6 +34,8 @@ struct FCameraProjection {
 // the z of either is the depth in front of the camera, negative behind it.
 class Camera final : public Component {
 public:
+    ~Camera() override;
+
     static constexpr const char* MainTag = "MainCamera";
 
     // The camera of the first active object tagged MainTag, or null. Cheap while that camera stays active.
@@ -56,11 +59,22 @@ public:
     // Starts on the near plane.
     FRay ScreenPointToRay(Vec2 Screen) const;
 
-    FCameraProjection GetProjection() const;
+    // Valid until the camera or the screen changes.
+    const FCameraProjection& GetProjection() const;
 
 private:
+    // Told by the camera's transform that it may have moved.
+    struct FPlacementWatch final : ITransformObserver {
+        bool bStale = true;
+        bool bWatching = false;
+        void OnTransformChanged() override { bStale = true; }
+    };
+
     float m_FieldOfView = 60;
     float m_TanHalfFieldOfView = 0.57735026f;
+    // The placement in it is read again only after the transform has moved.
+    mutable FCameraProjection m_Projection;
+    mutable FPlacementWatch m_Watch;
 };
 
 }  // namespace Engine

@@ -95,10 +95,12 @@ std::vector<int> ExtensionMethods::RndNums(int Min, int Max, int Amount) {
 }
 
 bool ExtensionMethods::IsOnScreen(const Camera* Cam, const Vec3& WorldPos, float WidthOffset, float HeightOffset) {
-    if (!Cam) {
-        return false;
-    }
-    const Vec3 Point = Cam->WorldToScreenPoint(WorldPos);
+    return Cam && IsOnScreen(Cam->GetProjection(), WorldPos, WidthOffset, HeightOffset);
+}
+
+bool ExtensionMethods::IsOnScreen(const FCameraProjection& View, const Vec3& WorldPos, float WidthOffset,
+                                  float HeightOffset) {
+    const Vec3 Point = View.WorldToScreen(WorldPos);
     return Point.x > -WidthOffset && Point.x < static_cast<float>(*Application::ScreenWidth) + WidthOffset &&
            Point.y > -HeightOffset && Point.y < static_cast<float>(*Application::ScreenHeight) + HeightOffset;
 }

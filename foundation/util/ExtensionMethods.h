@@ -13,6 +13,7 @@
 
 namespace Engine {
 class Camera;
+struct FCameraProjection;
 class Image;
 class Object;
 class Transform;
@@ -71,6 +72,8 @@ public:
 
     // Strictly inside the screen widened by the offsets, in pixels. Depth is not tested.
     static bool IsOnScreen(const Engine::Camera* Cam, const Engine::Vec3& WorldPos, float WidthOffset = 0,
+                           float HeightOffset = 0);
+    static bool IsOnScreen(const Engine::FCameraProjection& View, const Engine::Vec3& WorldPos, float WidthOffset = 0,
                            float HeightOffset = 0);
     // Where the main camera shows the point, measured from the centre of a canvas of that size.
     static Engine::Vec2 WorldToCanvasCoords(const Engine::Vec3& Pos, Engine::Vec2 CanvasSize);

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -66,6 +68,43 @@ TEST_F(CameraTest, ViewportFollowsTheScreenShapeAndStaysFiniteLevelWithTheEye) {
     Application::ScreenHeight = 1000;
     EXPECT_THAT(Cam.WorldToViewportPoint({10, 10, 0}), IsNear({0.75f, 1, 10}));
     EXPECT_EQ(Cam.WorldToViewportPoint({3, 3, -10}), Vec3(0));
+}
+
+TEST_F(CameraTest, AProjectionFollowsEveryChangeOfTheCameraItsParentsAndTheScreen) {
+    Transform& Rig = Object::Create("Rig").GetTransform();
+    struct FCase {
+        const char* Name;
+        std::function<void()> Change;
+        Vec3 Screen;
+    };
+    const FCase Cases[] = {
+        {"as it was", [] {}, {540, 960, 10}},
+        {"under a parent", [&] { Eye.SetParent(&Rig); }, {540, 960, 10}},
+        {"the parent moved",
+         [&] {
+             Rig.SetPosition({5.625f, 0, 0});
+         },
+         {0, 960, 10}},
+        {"the parent turned",
+         [&] {
+             Rig.SetEulerAngles({0, 180, 0});
+         },
+         {1080, 960, 10}},
+        {"moved by itself",
+         [&] {
+             Eye.SetLocalPosition({0, 0, -20});
+         },
+         {810, 960, 20}},
+        {"a wider screen", [] { Application::ScreenWidth = 2160; }, {1350, 960, 20}},
+        {"a narrower view", [&] { Cam.SetFieldOfView(53.130102f); }, {1620, 960, 20}},
+        {"orthographic", [&] { Cam.bOrthographic = true; }, {2160, 960, 20}},
+        {"a larger orthographic view", [&] { Cam.OrthographicSize = 10; }, {1620, 960, 20}},
+    };
+    for (const FCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Case.Change();
+        EXPECT_THAT(Cam.WorldToScreenPoint({0, 0, 0}), IsNear(Case.Screen, 0.01f));
+    }
 }
 
 TEST_F(CameraTest, RaysFanOutInPerspectiveAndRunParallelOtherwise) {

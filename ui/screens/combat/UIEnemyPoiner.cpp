@@ -42,29 +42,37 @@ void UIEnemyPoiner::BeginPlay(Hero& Enemy, Transform& Player) {
 }
 
 void UIEnemyPoiner::Update() {
-    const bool bVisible = IsEnemyOutOfSight();
-    ArrowImage->GetObject().SetActive(bVisible);
-    if (!bVisible) {
+    const FCameraProjection* View = FindView();
+    const Vec3 Enemy = View ? HeroRef->GetTransform().GetPosition() : Vec3(0);
+    const bool bOutOfSight = View && !Larkspur::ExtensionMethods::IsOnScreen(*View, Enemy);
+    ShowArrow(bOutOfSight);
+    if (!bOutOfSight) {
         return;
     }
-    PointAtEnemy();
+    PointAtEnemy(*View, Enemy);
     if (m_ShownPower != HeroRef->PowerLvl) {
         m_ShownPower = HeroRef->PowerLvl;
         PowerAmountText->SetNumber(HeroRef->PowerLvl);
     }
 }
 
-bool UIEnemyPoiner::IsEnemyOutOfSight() const {
-    return Cam && HeroRef && HeroRef->bAlive &&
-           !Larkspur::ExtensionMethods::IsOnScreen(Cam, HeroRef->GetTransform().GetPosition());
+// One reading of the camera serves the on-screen test and the pointing.
+const FCameraProjection* UIEnemyPoiner::FindView() const {
+    return Cam && HeroRef && HeroRef->bAlive ? &Cam->GetProjection() : nullptr;
 }
 
-void UIEnemyPoiner::PointAtEnemy() {
+void UIEnemyPoiner::ShowArrow(bool bShow) {
+    Object& Arrow = ArrowImage->GetObject();
+    if (Arrow.IsActiveSelf() != bShow) {
+        Arrow.SetActive(bShow);
+    }
+}
+
+void UIEnemyPoiner::PointAtEnemy(const FCameraProjection& View, const Vec3& Enemy) {
     // A point near the player stands in for the enemy, who may be behind the tilted camera. It is measured from the
     // player's own screen point, so the camera's lag does not bend the arrow.
     const Vec3 From = PlayerTransform->GetPosition();
-    const Vec3 Ahead = From + Normalized(HeroRef->GetTransform().GetPosition() - From) * camFOV->Distance;
-    const FCameraProjection View = Cam->GetProjection();
+    const Vec3 Ahead = From + Normalized(Enemy - From) * camFOV->Distance;
     const Vec2 TargetPositionScreenPoint(View.WorldToScreen(Ahead) - View.WorldToScreen(From));
 
     const Quat Heading = FromEuler({0, 0, GetAngleFromVectorFloat(TargetPositionScreenPoint)});

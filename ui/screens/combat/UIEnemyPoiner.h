@@ -6,6 +6,7 @@
 
 namespace Engine {
 class Camera;
+struct FCameraProjection;
 class Image;
 class RectTransform;
 class Text;
@@ -41,8 +42,10 @@ protected:
     void Update() override;
 
 private:
-    bool IsEnemyOutOfSight() const;
-    void PointAtEnemy();
+    // Null while the arrow has nothing to show.
+    const Engine::FCameraProjection* FindView() const;
+    void ShowArrow(bool bShow);
+    void PointAtEnemy(const Engine::FCameraProjection& View, const Engine::Vec3& Enemy);
 
     Engine::Ref<Engine::Camera> Cam;
     Engine::Ref<Hero> HeroRef;
