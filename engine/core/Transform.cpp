@@ -10,18 +10,9 @@
 namespace Engine {
 namespace {
 
-// Most transforms are not scaled, and dividing by 1 changes no bit, so those skip the divisions.
 Vec3 DivideOrZero(const Vec3& Value, const Vec3& Divisor) {
-    if (Divisor == Vec3(1)) {
-        return Value;
-    }
     const auto Divide = [](float A, float B) { return B == 0 ? 0 : A / B; };
     return {Divide(Value.x, Divisor.x), Divide(Value.y, Divisor.y), Divide(Value.z, Divisor.z)};
-}
-
-// Most parents are plain holders that are not turned at all.
-Vec3 Turn(const Quat& Rotation, const Vec3& Vector) {
-    return Rotation == NoRotation ? Vector : Rotation * Vector;
 }
 
 }  // namespace
@@ -52,14 +43,18 @@ void Transform::SetRotation(const Quat& Rotation) {
     SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->GetRotation()) * Rotation : Rotation);
 }
 
+// Multiplying or dividing by a scale of one, or turning by no rotation, changes no bit, so those steps are skipped.
 Vec3 Transform::TransformPoint(const Vec3& Local) const {
     const FPlacement& Placement = GetWorld();
-    return Placement.Position + Turn(Placement.Rotation, Placement.Scale * Local);
+    const Vec3 Scaled = m_bWorldScaled ? Placement.Scale * Local : Local;
+    return Placement.Position + (m_bWorldTurned ? Placement.Rotation * Scaled : Scaled);
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& World) const {
     const FPlacement& Placement = GetWorld();
-    return DivideOrZero(Turn(glm::conjugate(Placement.Rotation), World - Placement.Position), Placement.Scale);
+    const Vec3 Offset = World - Placement.Position;
+    const Vec3 Unturned = m_bWorldTurned ? glm::conjugate(Placement.Rotation) * Offset : Offset;
+    return m_bWorldScaled ? DivideOrZero(Unturned, Placement.Scale) : Unturned;
 }
 
 void Transform::RotateLocal(const Vec3& Degrees) {
@@ -133,11 +128,13 @@ void Transform::ComputeWorld() const {
     m_bWorldStale = false;
     if (!m_Parent) {
         m_World = m_Local;
-        return;
+    } else {
+        const FPlacement& Outer = m_Parent->GetWorld();
+        m_World = {m_Parent->TransformPoint(m_Local.Position), Outer.Rotation * m_Local.Rotation,
+                   Outer.Scale * m_Local.Scale};
     }
-    const FPlacement& Outer = m_Parent->GetWorld();
-    m_World = {m_Parent->TransformPoint(m_Local.Position), Outer.Rotation * m_Local.Rotation,
-               Outer.Scale * m_Local.Scale};
+    m_bWorldTurned = m_World.Rotation != NoRotation;
+    m_bWorldScaled = m_World.Scale != Vec3(1);
 }
 
 // The descendants of a stale transform are stale already.

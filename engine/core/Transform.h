@@ -95,6 +95,9 @@ private:
     FPlacement m_Local;
     mutable FPlacement m_World;
     mutable bool m_bWorldStale = false;
+    // Of the world placement, for the shortcuts of TransformPoint and InverseTransformPoint.
+    mutable bool m_bWorldTurned = false;
+    mutable bool m_bWorldScaled = false;
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     std::vector<ITransformObserver*> m_Observers;

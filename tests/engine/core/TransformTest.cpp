@@ -37,6 +37,18 @@ TEST_F(Transforms, KeepingWorldValuesChangesTheLocalOnes) {
     EXPECT_THAT(Child.GetScale(), IsNear({1, 1, 1}));
 }
 
+TEST_F(Transforms, PointsFollowAParentThatStopsAndStartsTurningAndScaling) {
+    Child.SetParent(&Parent, EKeep::Local);
+    EXPECT_THAT(Parent.InverseTransformPoint({10, 2, 0}), IsNear({1, 0, 0}));
+    Parent.SetLocalRotation(NoRotation);
+    Parent.SetLocalScale(Vec3(1));
+    EXPECT_THAT(Child.GetPosition(), IsNear({11, 0, 0}));
+    EXPECT_THAT(Parent.InverseTransformPoint({10, 2, 0}), IsNear({0, 2, 0}));
+    Parent.SetLocalEulerAngles({0, 0, 90});
+    EXPECT_THAT(Child.GetPosition(), IsNear({10, 1, 0}));
+    EXPECT_THAT(Parent.TransformPoint({0, 3, 0}), IsNear({7, 0, 0}));
+}
+
 TEST_F(Transforms, ACycleIsRefused) {
     Child.SetParent(&Parent);
     Parent.SetParent(&Child);
