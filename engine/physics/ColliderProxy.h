@@ -23,8 +23,10 @@ struct FColliderProxy final : ITransformObserver {
     FShape2D Shape;
     // Holds the shape, with room to move. Colliders whose reaches overlap are partners, tested in every step.
     b2AABB Reach{};
-    // The contact step that was under way or last done when the shape took its present value.
-    std::uint64_t ShapeStep = 0;
+    // At least how far the shape has moved, summed over its changes since the era began. An era ends when the shape
+    // becomes empty or changes kind.
+    double Drift = 0;
+    std::uint32_t DriftEra = 0;
     // Marks the partners of the collider that is looking for new ones.
     std::uint64_t SearchStamp = 0;
     // Counts the colliders in the order they were first enabled. Queries and new contacts follow it, so that what

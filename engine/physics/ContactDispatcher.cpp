@@ -25,12 +25,10 @@ void ContactDispatcher::Drop(const FPairFilter& Matches) {
 }
 
 void ContactDispatcher::Step() {
-    // Shapes stamped before the last step began were tested as they are now by every pair tested in it.
-    const std::uint64_t Settled = m_StepCount++;
     // Hooks can drop pairs but never add or erase one, so the list holds still.
     for (FPair& Pair : m_Pairs) {
         if (Pair.A) {
-            Test(Pair, Settled);
+            Test(Pair);
         }
     }
     if (std::exchange(m_bHasDroppedPairs, false)) {
@@ -48,31 +46,44 @@ std::vector<Collider2D*> ContactDispatcher::FindTouching(const FColliderProxy& P
     return Found;
 }
 
-inline void ContactDispatcher::Test(FPair& Pair, std::uint64_t Settled) {
-    // Neither shape nor reach has changed since the last test, so neither has its result.
-    if (Pair.bTested && Pair.A->ShapeStep < Settled && Pair.B->ShapeStep < Settled) {
-        if (Pair.bTouching) {
-            ReportStay(Pair);
-        }
-        return;
+inline void ContactDispatcher::Test(FPair& Pair) {
+    const bool bWasTouching = Pair.bTouching;
+    if (!KeepsResult(Pair)) [[unlikely]] {
+        Retest(Pair);
     }
-    Pair.bTested = true;
-    const bool bWasTouching = std::exchange(Pair.bTouching, Pair.A->Shape.Overlaps(Pair.B->Shape));
-    if (Pair.bTouching && bWasTouching) {
-        ReportStay(Pair);
+    if (Pair.bTouching != bWasTouching) {
+        ReportChange(Pair);
     } else if (Pair.bTouching) {
-        Pair.bTrigger = Pair.A->Owner.bIsTrigger || Pair.B->Owner.bIsTrigger;
-        Pair.bStayHeard = true;
-        Report(MakeEvent(Pair, EPhase::Enter));
-    } else if (bWasTouching) {
-        Report(MakeEvent(Pair, EPhase::Exit));
+        if (Pair.bStayHeard) {
+            Pair.bStayHeard = Report(MakeEvent(Pair, EPhase::Stay));
+        }
     } else if (!b2TestOverlap(Pair.A->Reach, Pair.B->Reach)) {
         Unlink(Pair);
     }
 }
 
-inline void ContactDispatcher::ReportStay(FPair& Pair) {
-    Pair.bStayHeard = Pair.bStayHeard && Report(MakeEvent(Pair, EPhase::Stay));
+void ContactDispatcher::ReportChange(FPair& Pair) {
+    if (Pair.bTouching) {
+        Pair.bTrigger = Pair.A->Owner.bIsTrigger || Pair.B->Owner.bIsTrigger;
+        Pair.bStayHeard = true;
+    }
+    Report(MakeEvent(Pair, Pair.bTouching ? EPhase::Enter : EPhase::Exit));
+}
+
+inline bool ContactDispatcher::KeepsResult(const FPair& Pair) {
+    const FColliderProxy& A = *Pair.A;
+    const FColliderProxy& B = *Pair.B;
+    return Pair.bTested && A.DriftEra == Pair.EraA && B.DriftEra == Pair.EraB && A.Drift + B.Drift < Pair.Budget;
+}
+
+void ContactDispatcher::Retest(FPair& Pair) {
+    const FColliderProxy& A = *Pair.A;
+    const FColliderProxy& B = *Pair.B;
+    Pair.bTouching = A.Shape.Overlaps(B.Shape);
+    Pair.bTested = true;
+    Pair.EraA = A.DriftEra;
+    Pair.EraB = B.DriftEra;
+    Pair.Budget = A.Drift + B.Drift + A.Shape.GetClearance(B.Shape);
 }
 
 void ContactDispatcher::Unlink(FPair& Pair) {

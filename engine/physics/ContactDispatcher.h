@@ -21,8 +21,6 @@ public:
     void Drop(const FPairFilter& Matches);
     // Tests every pair and reports what it finds.
     void Step();
-    // The number of steps begun, which stamps a collider's new shape.
-    std::uint64_t GetStepCount() const { return m_StepCount; }
     // The other sides of the pairs in contact that hold Proxy.
     std::vector<Collider2D*> FindTouching(const FColliderProxy& Proxy) const;
 
@@ -33,6 +31,11 @@ private:
         // Both null once the pair has been dropped.
         FColliderProxy* A = nullptr;
         FColliderProxy* B = nullptr;
+        // While the two sides' drifts, in the eras they had at the last test, sum to less than this, the test keeps
+        // its last result.
+        double Budget = 0;
+        std::uint32_t EraA = 0;
+        std::uint32_t EraB = 0;
         bool bTouching = false;
         bool bTrigger = false;
         bool bTested = false;
@@ -47,8 +50,10 @@ private:
         bool bTrigger;
     };
 
-    void Test(FPair& Pair, std::uint64_t Settled);
-    void ReportStay(FPair& Pair);
+    void Test(FPair& Pair);
+    static bool KeepsResult(const FPair& Pair);
+    static void Retest(FPair& Pair);
+    void ReportChange(FPair& Pair);
     void Unlink(FPair& Pair);
     static FEvent MakeEvent(const FPair& Pair, EPhase Phase);
     // These three return whether any behaviour has a stay hook for the event's kind of contact.
@@ -61,7 +66,6 @@ private:
     std::vector<FPair> m_Pairs;
     // Exits caused by a hook wait here until both sides have heard the event in progress.
     std::vector<FEvent> m_PendingExits;
-    std::uint64_t m_StepCount = 0;
     bool m_bDelivering = false;
     bool m_bHasDroppedPairs = false;
 };

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -43,10 +42,16 @@ void SortBySerial(std::vector<FColliderProxy*>& Proxies) {
     std::ranges::sort(Proxies, {}, &FColliderProxy::Serial);
 }
 
-// Bit for bit, so that a shape that compares equal but differs in the sign of a zero counts as new.
-bool IsSameShape(const FShape2D& A, const FShape2D& B) {
-    static_assert(sizeof(FShape2D) == 7 * sizeof(float), "FShape2D has no padding");
-    return std::memcmp(&A, &B, sizeof(FShape2D)) == 0;
+// Rounded up, so that the sum is never short of the drifts it adds up; an era ends before the rounding grows coarse.
+void AddDrift(FColliderProxy& Proxy, const FShape2D& Shape) {
+    constexpr double LongestEra = 0x1p20;
+    const std::optional<double> Drift = Shape.GetDriftFrom(Proxy.Shape);
+    if (Drift && Proxy.Drift < LongestEra) {
+        Proxy.Drift += *Drift + Proxy.Drift * 0x1p-50;
+    } else {
+        Proxy.Drift = 0;
+        ++Proxy.DriftEra;
+    }
 }
 
 // Of two hits at the same distance, the collider enabled first wins.
@@ -259,9 +264,7 @@ void PhysicsWorld::RefreshShapes(LayerMask Mask) {
 void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     Proxy.bShapeStale = false;
     const FShape2D Shape = Proxy.Owner.ComputeShape();
-    if (!IsSameShape(Shape, Proxy.Shape)) {
-        Proxy.ShapeStep = m_Contacts.GetStepCount();
-    }
+    AddDrift(Proxy, Shape);
     Proxy.Shape = Shape;
     const Vec2 Extents = Proxy.Shape.GetExtents();
     const b2AABB Bounds = MakeBounds(Proxy.Shape.Center - Extents, Proxy.Shape.Center + Extents);

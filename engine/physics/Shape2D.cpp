@@ -13,6 +13,8 @@ using DVec2 = glm::dvec2;
 
 // Boxes this close still touch, as in Box2D.
 constexpr double TouchingGap = 10.0 * std::numeric_limits<float>::epsilon();
+// Far more than a float test can be off by, as a share of the sizes that it works with.
+constexpr double RoundingAllowance = 0x1p-12;
 
 std::array<DVec2, 2> GetAxes(const FShape2D& Box) {
     const DVec2 AxisX(Box.Axis);
@@ -42,6 +44,21 @@ FShape2D FShape2D::Box(Vec2 Center, Vec2 Axis, Vec2 HalfSize) {
     const bool bValid = HalfSize.x > 0 && HalfSize.y > 0 && !IsNearlyZero(Axis) &&
                         std::isfinite(SqrLength(Center) + SqrLength(Axis) + SqrLength(HalfSize));
     return bValid ? FShape2D{.Center = Center, .Axis = Axis, .HalfSize = HalfSize} : FShape2D{};
+}
+
+double FShape2D::GetClearance(const FShape2D& Other) const {
+    if (IsEmpty() || Other.IsEmpty() || !(IsCircle() || Other.IsCircle())) {
+        return 0;
+    }
+    // In the roles that Overlaps gives them, in double: how far the circle's edge is from the other shape.
+    const FShape2D& Circle = IsCircle() ? *this : Other;
+    const FShape2D& Around = IsCircle() ? Other : *this;
+    const DVec2 Local = Around.ToLocal(DVec2(Circle.Center) - DVec2(Around.Center));
+    const DVec2 HalfSize(Around.HalfSize);
+    const DVec2 Gap = glm::max(glm::abs(Local), HalfSize) - HalfSize;
+    const double Reach = double(Around.Radius) + double(Circle.Radius);
+    const double Scale = 1 + std::abs(Local.x) + std::abs(Local.y) + HalfSize.x + HalfSize.y + Reach;
+    return std::max(std::abs(glm::length(Gap) - Reach) - RoundingAllowance * Scale, 0.0);
 }
 
 bool FShape2D::OverlapsBox(const FShape2D& Other) const {

@@ -36,6 +36,26 @@ struct FShape2D {
         return Other.IsCircle() ? OverlapsCircle(Other) : OverlapsBox(Other);
     }
 
+    // How far the two shapes can move between them, by the measure of GetDriftFrom, and still give the same answer
+    // to Overlaps, rounding included. 0 when that is not known, as between two boxes.
+    double GetClearance(const FShape2D& Other) const;
+    // At least how far any point of the shape has moved since it was Before, or nothing when one of the two is empty
+    // or they are not of one kind. Every collider that changes takes one of these.
+    std::optional<double> GetDriftFrom(const FShape2D& Before) const {
+        if (IsEmpty() || Before.IsEmpty() || IsCircle() != Before.IsCircle()) {
+            return std::nullopt;
+        }
+        const double Moved = GetSpan(Before.Center, Center);
+        if (IsCircle()) {
+            return Moved + std::abs(double(Radius) - double(Before.Radius));
+        }
+        // A corner turns at most by the change of the axis, and by as much again as the axis's length is off 1.
+        constexpr double AxisLengthError = 0x1p-20;
+        const double Corner =
+            double(std::max(HalfSize.x, Before.HalfSize.x)) + double(std::max(HalfSize.y, Before.HalfSize.y));
+        return Moved + GetSpan(Before.HalfSize, HalfSize) + (GetSpan(Before.Axis, Axis) + AxisLengthError) * Corner;
+    }
+
     // Direction has length 1. The hit's collider is left for the caller to fill in.
     std::optional<FRaycastHit2D> Raycast(Vec2 Origin, Vec2 Direction) const;
 
@@ -45,6 +65,10 @@ private:
         return {V.x * Axis.x + V.y * Axis.y, V.y * Axis.x - V.x * Axis.y};
     }
     Vec2 GetAxisY() const { return {-Axis.y, Axis.x}; }
+    // A length taken as the sum of its two sides, which is never shorter.
+    static double GetSpan(Vec2 From, Vec2 To) {
+        return std::abs(double(To.x) - double(From.x)) + std::abs(double(To.y) - double(From.y));
+    }
 
     // Hundreds of these run in every step, and Box2D's own tests take at least three times as long.
     bool OverlapsCircle(const FShape2D& Circle) const {

@@ -155,6 +155,24 @@ TEST_F(Contacts, AColliderThatAHandlerMovesAndACastBringsUpToDateIsTestedAgainIn
     EXPECT_EQ(Hero.Ears.Heard, "EX");
 }
 
+TEST_F(Contacts, AHeroThatCreepsPastATurningPropTouchesItInExactlyTheStepsWhereTheyOverlap) {
+    const FActor Hero = Spawn(EKind::Hero, {{-1.3f, 0.2f}});
+    const FActor Prop = Spawn(EKind::Prop, {{0, 0}, {1, 1}, 30});
+    int Touched = 0;
+    for (int Round = 0; Round < 400; ++Round) {
+        const Vec2 Creep = Vec2(1e-3f, 1e-4f) * (Round < 200 ? 1.f : -1.f);
+        MoveTo(Hero.Collider, Vec2(Hero.Collider.GetTransform().GetPosition()) + Creep);
+        Prop.Collider.GetTransform().RotateWorld({0, 0, 0.01f});
+        FixedSteps();
+        const bool bOverlaps = std::ranges::count(
+            Physics2D::OverlapCircle(Hero.Collider.GetTransform().GetPosition(), 0.5f), &Prop.Collider);
+        ASSERT_EQ(Hero.Ears.Touching.size(), bOverlaps ? 1 : 0) << "round " << Round;
+        Touched += bOverlaps;
+    }
+    EXPECT_GT(Touched, 50);
+    EXPECT_LT(Touched, 350);
+}
+
 TEST_F(Contacts, AHandlerMayDestroyTheOtherSide) {
     const FActor Hero = Spawn(EKind::Hero);
     const FActor Prop = Spawn(EKind::Prop);

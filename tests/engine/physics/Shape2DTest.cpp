@@ -125,5 +125,67 @@ TEST(BoxOverlaps, AgreeWithBox2DButWhereItsGapIsNearTheTolerance) {
     EXPECT_LT(Overlapping, Cases * 4 / 5);
 }
 
+TEST(ShapeClearance, IsKnownOnlyWhereACircleTakesPart) {
+    const FShape2D Box = FShape2D::Box({0, 0}, Level, {1, 1});
+    const FShape2D Circle = FShape2D::Circle({3, 0}, 1);
+    EXPECT_DOUBLE_EQ(Circle.GetClearance(Box), 1 - 0x1p-12 * 7);
+    EXPECT_DOUBLE_EQ(Box.GetClearance(Circle), Circle.GetClearance(Box));
+    EXPECT_EQ(Box.GetClearance(FShape2D::Box({5, 0}, Level, {1, 1})), 0);
+    EXPECT_EQ(Circle.GetClearance(FShape2D{}), 0);
+    EXPECT_EQ(FShape2D::Circle({2, 0}, 1).GetClearance(Box), 0);
+
+    EXPECT_DOUBLE_EQ(*FShape2D::Circle({3, -1}, 2).GetDriftFrom(Circle), 2);
+    EXPECT_FALSE(Box.GetDriftFrom(Circle));
+    EXPECT_FALSE(FShape2D{}.GetDriftFrom(FShape2D{}));
+}
+
+// Walks a circle towards or away from a circle or a turning box, from about touching, in steps that the other shape
+// also takes part in, for as long as the drifts sum to less than the clearance.
+TEST(ShapeClearance, NoWalkThatDriftsLessChangesWhetherACircleOverlaps) {
+    Random::Seed(5);
+    int Walked = 0;
+    for (int Index = 0; Index < 20000; ++Index) {
+        FShape2D Other = Index % 3 == 0 ? FShape2D::Circle(Random::InsideUnitCircle() * 50.f, Random::Range(0.1f, 9.f))
+                                        : MakeRandomBox(Random::InsideUnitCircle() * 50.f);
+        // Out from a point of the other shape's edge, square to it.
+        Vec2 Direction = MakeRandomAxis();
+        Vec2 Edge = Other.Center + Direction * Other.Radius;
+        if (!Other.IsCircle()) {
+            const bool bAlongX = Random::Value() < 0.5f;
+            const Vec2 Across(-Other.Axis.y, Other.Axis.x);
+            const float Side = Random::Value() < 0.5f ? -1.f : 1.f;
+            Direction = (bAlongX ? Other.Axis : Across) * Side;
+            const Vec2 Tangent = bAlongX ? Across : Other.Axis;
+            const float Width = bAlongX ? Other.HalfSize.y : Other.HalfSize.x;
+            Edge = Other.Center + Direction * (bAlongX ? Other.HalfSize.x : Other.HalfSize.y) +
+                   Tangent * Random::Range(-Width, Width);
+        }
+        const float Radius = Random::Range(0.1f, 9.f);
+        const float Near = Index % 2 == 0 ? 0.5f : 0.05f;
+        FShape2D Circle = FShape2D::Circle(Edge + Direction * (Radius + Random::Range(-Near, Near)), Radius);
+        const bool bOverlaps = Circle.Overlaps(Other);
+        const double Clearance = Circle.GetClearance(Other);
+        double Drift = 0;
+        for (int Step = 0; Step < 40; ++Step) {
+            const float Along = static_cast<float>(Clearance) * Random::Range(-0.1f, 0.3f) * (bOverlaps ? 1.f : -1.f);
+            const FShape2D Moved = FShape2D::Circle(Circle.Center + Direction * Along, Circle.Radius * (1 + 1e-6f));
+            const FShape2D Turned =
+                Other.IsCircle() ? Other
+                                 : FShape2D::Box(Other.Center,
+                                                 glm::normalize(Other.Axis + Vec2(-Other.Axis.y, Other.Axis.x) * 1e-4f),
+                                                 Other.HalfSize);
+            Drift += *Moved.GetDriftFrom(Circle) + *Turned.GetDriftFrom(Other);
+            if (Drift >= Clearance) {
+                break;
+            }
+            Circle = Moved;
+            Other = Turned;
+            ++Walked;
+            ASSERT_EQ(Circle.Overlaps(Other), bOverlaps) << "case " << Index << ", step " << Step;
+        }
+    }
+    EXPECT_GT(Walked, 50000);
+}
+
 }  // namespace
 }  // namespace Engine
