@@ -17,28 +17,10 @@ namespace {
 constexpr float FloorDepth = std::numeric_limits<float>::max();
 
 constexpr int RescanFrames = 60;
-// The transforms' own scales, axis by axis, may understate a shape turned between unevenly scaled parents.
-constexpr float RoughSlack = 2;
 
 Renderer* FindRenderer(const Object& Each) {
     Renderer* Found = Each.GetComponent<MeshRenderer>();
     return Found ? Found : Each.GetComponent<SkinnedMeshRenderer>();
-}
-
-// The world's half-extents of a shape's sides.
-struct FReach {
-    float Radius = 0;
-    float Below = 0;
-};
-
-FReach GetReach(const FShape& Shape, const glm::mat3& Axes) {
-    FReach Reach;
-    for (int Axis = 0; Axis < 3; ++Axis) {
-        const Vec3 Half = Axes[Axis] * Shape.Size[Axis] * 0.5f;
-        Reach.Radius += glm::length(Half);
-        Reach.Below += std::abs(glm::dot(Half, ShapeDrawer::Up));
-    }
-    return Reach;
 }
 
 }  // namespace
@@ -83,12 +65,12 @@ void WorldDrawer::RefreshCandidates() {
     m_SeenCount = Objects.size();
     m_SeenLast = Last;
     m_FramesSinceScan = 0;
-    m_Renderers.clear();
+    m_Candidates.BeginListing();
     m_Effects.clear();
     m_LabelRoots.clear();
     for (const auto& Each : Objects) {
         if (Renderer* Shown = FindRenderer(*Each)) {
-            m_Renderers.emplace_back(Shown);
+            m_Candidates.List(*Shown);
         }
         if (ParticleSystem* Effect = Each->GetComponent<ParticleSystem>()) {
             m_Effects.emplace_back(Effect);
@@ -97,15 +79,18 @@ void WorldDrawer::RefreshCandidates() {
             m_LabelRoots.emplace_back(Each.get());
         }
     }
+    m_Candidates.EndListing();
 }
 
 void WorldDrawer::Collect() {
     m_Items.clear();
     m_FloatingLabels.clear();
-    for (const Ref<Renderer>& Shown : m_Renderers) {
-        if (Shown && Shown->bEnabled && Shown->Shape.Kind != EShapeKind::None &&
-            Shown->GetObject().IsActiveInHierarchy()) {
-            CollectShape(*Shown);
+    m_Candidates.Refresh();
+    const std::vector<ShapeCandidates::FBounds>& Bounds = m_Candidates.GetBounds();
+    for (std::size_t Index = 0; Index < Bounds.size(); ++Index) {
+        float Depth = 0;
+        if (Bounds[Index].bFloor || IsInView(Bounds[Index].Center, Bounds[Index].Radius, Depth)) {
+            CollectShape(m_Candidates.Get(Index));
         }
     }
     for (const Ref<ParticleSystem>& Effect : m_Effects) {
@@ -115,39 +100,30 @@ void WorldDrawer::Collect() {
     }
     for (const Ref<Object>& Root : m_LabelRoots) {
         float Depth = 0;
-        if (Root && Root->IsActiveInHierarchy() && IsFloatingLabel(*Root) &&
-            IsInView(Root->GetTransform().GetPosition(), 0, Depth)) {
+        if (Root && Root->IsActiveInHierarchy() && IsInView(Root->GetTransform().GetPosition(), 0, Depth) &&
+            IsFloatingLabel(*Root)) {
             m_FloatingLabels.push_back({Depth, Root.Get()});
         }
     }
 }
 
-// Seen through the camera only once a rough bound is in view, since the exact placement costs a walk up the tree.
-void WorldDrawer::CollectShape(const Renderer& Shown) {
-    const Transform& Place = Shown.GetTransform();
-    const bool bFloor = Shown.Shape.Kind == EShapeKind::Tiles;
-    const Vec3 Scale = glm::abs(Place.GetScale());
-    const float Rough = (glm::length(Shown.Shape.Size) / 2 + glm::length(Shown.Shape.Center)) *
-                        std::max({Scale.x, Scale.y, Scale.z}) * RoughSlack;
-    float Depth = 0;
-    if (!bFloor && !IsInView(Place.GetPosition(), Rough, Depth)) {
+// Only a shape whose bounds are in view is looked at: floors always are, as the camera stands over them.
+void WorldDrawer::CollectShape(const ShapeCandidates::FCandidate& Candidate) {
+    const Renderer* Shown = Candidate.Shown.Get();
+    if (!Shown || !Shown->bEnabled || Shown->Shape.Kind == EShapeKind::None ||
+        !Shown->GetObject().IsActiveInHierarchy()) {
         return;
     }
-    const glm::mat4 ToWorld = ShapeDrawer::GetLocalToWorld(Place);
-    if (bFloor) {
-        m_Items.push_back({.Depth = FloorDepth, .Shape = &Shown, .ToWorld = ToWorld});
+    if (Shown->Shape.Kind == EShapeKind::Tiles) {
+        m_Items.push_back({.Depth = FloorDepth, .Shape = Shown, .ToWorld = Candidate.ToWorld});
         return;
     }
-    const Vec3 Center(ToWorld * Vec4(Shown.Shape.Center, 1));
-    const FReach Reach = GetReach(Shown.Shape, glm::mat3(ToWorld));
-    if (IsInView(Center, Reach.Radius, Depth)) {
-        const Vec3 Footing = Center - ShapeDrawer::Up * Reach.Below;
-        const Transform* Anchor = Shown.SortingAnchor.Get();
-        m_Items.push_back({.Depth = GetGroundDepth(Anchor ? Anchor->GetPosition() : Center),
-                           .Height = glm::dot(Footing, ShapeDrawer::Up),
-                           .Shape = &Shown,
-                           .ToWorld = ToWorld});
-    }
+    const Vec3 Footing = Candidate.Bounds.Center - ShapeDrawer::Up * Candidate.Below;
+    const Transform* Anchor = Shown->SortingAnchor.Get();
+    m_Items.push_back({.Depth = GetGroundDepth(Anchor ? Anchor->GetPosition() : Candidate.Bounds.Center),
+                       .Height = glm::dot(Footing, ShapeDrawer::Up),
+                       .Shape = Shown,
+                       .ToWorld = Candidate.ToWorld});
 }
 
 void WorldDrawer::CollectEffect(const ParticleSystem& Effect) {
@@ -166,16 +142,13 @@ float WorldDrawer::GetGroundDepth(const Vec3& World) const {
     return glm::distance(World - ShapeDrawer::Up * glm::dot(World, ShapeDrawer::Up), m_Projection.Eye);
 }
 
+// Within its radius of the view's extents at its depth, or at its radius for a sphere around the eye: the same as
+// its projection widened by its radius on screen reaching the screen, without the divisions.
 bool WorldDrawer::IsInView(const Vec3& World, float Radius, float& Depth) const {
     const Vec3 View = m_Projection.WorldToView(World);
     Depth = View.z;
-    if (View.z + Radius <= 0) {
-        return false;
-    }
-    const Vec2 Screen(m_Projection.ViewToScreen({Vec2(View), std::max(View.z, Radius)}));
-    const float Margin = Radius * m_Shapes.GetPixelsPerUnit(std::max(View.z, Radius));
-    return Screen.x + Margin >= 0 && Screen.y + Margin >= 0 && Screen.x - Margin <= m_Projection.ScreenSize.x &&
-           Screen.y - Margin <= m_Projection.ScreenSize.y;
+    const Vec2 Reach = m_Projection.GetHalfExtents(std::max(View.z, Radius)) + Radius;
+    return View.z + Radius > 0 && std::abs(View.x) <= Reach.x && std::abs(View.y) <= Reach.y;
 }
 
 // The root of a tree of interface rectangles that no canvas holds.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/draw/CanvasDrawer.h"
+#include "engine/draw/ShapeCandidates.h"
 #include "engine/draw/ShapeDrawer.h"
 
 #include <vector>
@@ -36,7 +37,7 @@ private:
     void RefreshCandidates();
     void DrawFloatingLabel(const Object& Root, float Depth, DrawListBuilder& Out);
     void Collect();
-    void CollectShape(const Renderer& Shown);
+    void CollectShape(const ShapeCandidates::FCandidate& Candidate);
     void CollectEffect(const ParticleSystem& Effect);
     // False for what lies off screen or behind the camera; Radius is in world units.
     bool IsInView(const Vec3& World, float Radius, float& Depth) const;
@@ -48,7 +49,7 @@ private:
     ShapeDrawer m_Shapes;
     CanvasDrawer m_Labels;
     // What may show, as it was when last listed.
-    std::vector<Ref<Renderer>> m_Renderers;
+    ShapeCandidates m_Candidates;
     std::vector<Ref<ParticleSystem>> m_Effects;
     std::vector<Ref<Object>> m_LabelRoots;
     std::size_t m_SeenCount = 0;

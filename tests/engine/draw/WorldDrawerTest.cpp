@@ -12,6 +12,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -58,6 +61,16 @@ struct WorldDrawerTest : testing::Test, Harness, DrawReader {
             }
         }
         return Found;
+    }
+
+    // The box around what is drawn in a shade of Tint, or none.
+    std::optional<FRect> ShadedBounds(Color Tint) const {
+        std::optional<FRect> Bounds;
+        for (const int Index : ShadesOf(Tint)) {
+            const Vec2 Point = List.Vertices[Index].Position;
+            Bounds = Bounds ? FRect{glm::min(Bounds->Min, Point), glm::max(Bounds->Max, Point)} : FRect{Point, Point};
+        }
+        return Bounds;
     }
 };
 
@@ -149,6 +162,87 @@ TEST_F(WorldDrawerTest, ShapesThatComeAndGoShowFromTheNextFrame) {
         Step();
         DrawFrame();
     }
+    EXPECT_FALSE(ShadesOf(Red).empty());
+}
+
+TEST_F(WorldDrawerTest, AShapeIsDrawnWhereverItsOwnOrAParentsMoveTakesIt) {
+    Object& Holder = Object::Create("Holder");
+    Object& Other = Object::Create("Other");
+    Transform& Box = AddBox({0, 0, 0}, Red).GetObject().GetTransform();
+    Box.SetParent(&Holder.GetTransform());
+    struct FStep {
+        const char* Move;
+        std::function<void()> Apply;
+        // Where the top of the box stands now; none when it is out of view.
+        std::optional<Vec3> Top;
+    };
+    const std::vector<FStep> Steps{
+        {"none", [] {}, Vec3(0, 0, -1)},
+        {"out of view",
+         [&] {
+             Box.SetPosition({500, 0, 0});
+         },
+         std::nullopt},
+        {"back",
+         [&] {
+             Box.SetLocalPosition({2, 1, 0});
+         },
+         Vec3(2, 1, -1)},
+        {"its parent",
+         [&] {
+             Holder.GetTransform().SetPosition({-5, 0, 0});
+         },
+         Vec3(-3, 1, -1)},
+        {"its parent's turn",
+         [&] {
+             Holder.GetTransform().SetLocalEulerAngles({0, 0, 90});
+         },
+         Vec3(-6, 2, -1)},
+        {"to another parent", [&] { Box.SetParent(&Other.GetTransform(), EKeep::Local); }, Vec3(2, 1, -1)},
+        {"the other parent out of view",
+         [&] {
+             Other.GetTransform().SetPosition({0, -300, 0});
+         },
+         std::nullopt},
+    };
+    for (const FStep& Step : Steps) {
+        SCOPED_TRACE(Step.Move);
+        Step.Apply();
+        DrawFrame();
+        const std::optional<FRect> Drawn = ShadedBounds(Red);
+        ASSERT_EQ(Drawn.has_value(), Step.Top.has_value());
+        if (Step.Top) {
+            const Vec2 Expected(Eye.WorldToScreenPoint(*Step.Top));
+            EXPECT_TRUE(Drawn->Min.x <= Expected.x && Expected.x <= Drawn->Max.x && Drawn->Min.y <= Expected.y &&
+                        Expected.y <= Drawn->Max.y);
+        }
+    }
+}
+
+TEST_F(WorldDrawerTest, AShapeThatGrowsIntoViewWhereItStandsShowsWithinASecond) {
+    for (int Index = 0; Index < 300; ++Index) {
+        AddBox({-100, static_cast<float>(Index), 0}, White);
+    }
+    MeshRenderer& Box = AddBox({30, 0, 0}, Red);
+    DrawFrame();
+    ASSERT_TRUE(ShadesOf(Red).empty());
+    Box.Shape.Size = {60, 1, 1};
+    for (int Frame = 0; Frame < 60; ++Frame) {
+        DrawFrame();
+    }
+    EXPECT_FALSE(ShadesOf(Red).empty());
+}
+
+TEST_F(WorldDrawerTest, ShapesMoveSafelyOnceADrawerThatWatchedThemIsGone) {
+    Transform& Box = AddBox({0, 0, 0}, Red).GetObject().GetTransform();
+    {
+        SceneDrawer Gone;
+        FDrawList Drawn;
+        Gone.Draw(Drawn);
+        ASSERT_FALSE(Drawn.Vertices.empty());
+    }
+    Box.SetPosition({1, 0, 0});
+    DrawFrame();
     EXPECT_FALSE(ShadesOf(Red).empty());
 }
 
