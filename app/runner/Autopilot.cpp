@@ -39,8 +39,8 @@ float Gap(const Hero& A, const Hero& B) {
 // By their colliders: Arena's generated props do not lie under the level's props parent.
 Autopilot::Autopilot(GameMode& Match) : m_Match(&Match) {
     for (const Collider2D* Each : Physics2D::OverlapCircle(Vec2(0), WholeLevel)) {
-        if (Breakable* Prop = Each->GetComponent<Breakable>()) {
-            m_Props.emplace_back(Prop);
+        if (const Breakable* Prop = Each->GetComponent<Breakable>()) {
+            m_Props.push_back({Prop->Collider2D, Prop->LifeTimer, &Prop->GetTransform()});
         }
     }
 }
@@ -84,12 +84,12 @@ std::optional<Vec2> Autopilot::FindProp(const Hero& Player) const {
     const Vec3 From = Player.GetTransform().GetPosition();
     std::optional<Vec2> Best;
     float BestRate = 0;
-    for (const Ref<Breakable>& Prop : m_Props) {
-        if (!Prop->Collider2D->IsActiveAndEnabled()) {
+    for (const FProp& Prop : m_Props) {
+        if (!Prop.Collider->IsActiveAndEnabled()) {
             continue;
         }
-        const LifeTimer& Life = *Prop->LifeTimer;
-        const Vec2 Way(Prop->GetTransform().GetPosition() - From);
+        const LifeTimer& Life = *Prop.Life;
+        const Vec2 Way(Prop.Place->GetPosition() - From);
         const float DrainSeconds = Life.InitialHP <= Attack ? 0 : Life.HPLeft / static_cast<float>(Attack);
         const float Rate =
             static_cast<float>(Life.InitialHP) / (glm::length(Way) / Speed + DrainSeconds + PropOverhead);

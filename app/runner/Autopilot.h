@@ -6,10 +6,15 @@
 #include <optional>
 #include <vector>
 
+namespace Engine {
+class Collider2D;
+class Transform;
+}
+
 namespace Gorvane {
-class Breakable;
 class GameMode;
 class Hero;
+class LifeTimer;
 }  // namespace Gorvane
 
 namespace Gorvane::App {
@@ -27,8 +32,15 @@ private:
     std::optional<Engine::Vec2> FindPrey(const Hero& Player) const;
     std::optional<Engine::Vec2> FindProp(const Hero& Player) const;
 
+    // What the weighing reads of a prop, reached in one step each.
+    struct FProp {
+        Engine::Ref<Engine::Collider2D> Collider;
+        Engine::Ref<LifeTimer> Life;
+        Engine::Ref<Engine::Transform> Place;
+    };
+
     Engine::Ref<GameMode> m_Match;
-    std::vector<Engine::Ref<Breakable>> m_Props;
+    std::vector<FProp> m_Props;
 };
 
 }  // namespace Gorvane::App
