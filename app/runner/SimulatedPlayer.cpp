@@ -59,6 +59,9 @@ void FailAfter(double Deadline, std::string_view Goal) {
 
 }  // namespace
 
+SimulatedPlayer::SimulatedPlayer(float AdAppetite)
+    : m_AdAppetite(AdAppetite), m_Answers(WaysOn.begin(), WaysOn.end()) {}
+
 Task<> SimulatedPlayer::ReachLobby() {
     return AnswerUntil("the lobby", IsLobbyFree);
 }
@@ -80,8 +83,9 @@ Task<> SimulatedPlayer::StartMatch(EGameMode Mode) {
 }
 
 Task<> SimulatedPlayer::PlayMatch(FMatchReport& Report) {
-    m_WantedOffers.clear();
-    std::ranges::copy_if(MatchOffers, std::back_inserter(m_WantedOffers), [this](auto) { return WantsAd(); });
+    m_Answers.clear();
+    std::ranges::copy_if(MatchOffers, std::back_inserter(m_Answers), [this](auto) { return WantsAd(); });
+    m_Answers.insert(m_Answers.end(), WaysOn.begin(), WaysOn.end());
 
     const Ref<GameMode> Match = GameMode::Find();
     Autopilot Thumb(*Match);
@@ -136,17 +140,19 @@ Task<> SimulatedPlayer::AnswerUntil(std::string_view Goal, std::function<bool()>
     }
 }
 
-// At most one tap.
+// At most one tap, found in one walk over the screens.
 void SimulatedPlayer::AnswerScreen() {
     if (Device::IsShowingAd()) {
         return;
     }
-    if (const Object* Offer = Finger::FindFirst(m_WantedOffers)) {
-        std::erase(m_WantedOffers, Offer->GetName());
-        Finger::Tap(*Offer);
-    } else if (const Object* WayOn = Finger::FindFirst(WaysOn)) {
-        Finger::Tap(*WayOn);
+    const Object* Answer = Finger::FindFirst(m_Answers);
+    if (!Answer) {
+        return;
     }
+    if (std::ranges::find(MatchOffers, Answer->GetName()) != MatchOffers.end()) {
+        std::erase(m_Answers, Answer->GetName());
+    }
+    Finger::Tap(*Answer);
 }
 
 bool SimulatedPlayer::WantsAd() const {

@@ -14,7 +14,7 @@ namespace Gorvane::App {
 class SimulatedPlayer {
 public:
     // The share of the ad offers that it takes.
-    explicit SimulatedPlayer(float AdAppetite) : m_AdAppetite(AdAppetite) {}
+    explicit SimulatedPlayer(float AdAppetite);
 
     // Until the lobby is up and no popup covers it; accepts the terms on the way.
     Engine::Task<> ReachLobby();
@@ -34,8 +34,9 @@ private:
     bool WantsAd() const;
 
     float m_AdAppetite;
-    // The offers that the player still means to take in this match, each once.
-    std::vector<std::string_view> m_WantedOffers;
+    // The controls that it answers a screen with, best first: the offers that it still means to take in this match,
+    // each once, then the ways on.
+    std::vector<std::string_view> m_Answers;
 };
 
 }  // namespace Gorvane::App
