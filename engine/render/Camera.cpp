@@ -1,8 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/PortableMath.h"
-#include "engine/core/Transform.h"
 
 #include <glm/ext/quaternion_common.hpp>
 
@@ -14,11 +12,6 @@ namespace {
 constexpr float MinFieldOfView = 1;
 constexpr float MaxFieldOfView = 179;
 constexpr Vec2 ViewportCenter{0.5f, 0.5f};
-
-// Never empty, so that it can be divided by.
-Vec2 ScreenSize() {
-    return glm::max(Vec2(*Application::ScreenWidth, *Application::ScreenHeight), 1.f);
-}
 
 }  // namespace
 
@@ -54,7 +47,7 @@ Vec2 FCameraProjection::GetHalfExtents(float Depth) const {
 }
 
 float Camera::GetAspect() const {
-    const Vec2 Size = ScreenSize();
+    const Vec2 Size = GetScreenSize();
     return Size.x / Size.y;
 }
 
@@ -68,7 +61,7 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& World) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& Screen) const {
-    const Vec2 FromCenter = Vec2(Screen) / ScreenSize() - ViewportCenter;
+    const Vec2 FromCenter = Vec2(Screen) / GetScreenSize() - ViewportCenter;
     const Vec3 Local(FromCenter * 2.f * GetProjection().GetHalfExtents(Screen.z), Screen.z);
     return GetTransform().GetPosition() + GetTransform().GetRotation() * Local;
 }
@@ -85,23 +78,16 @@ Camera::~Camera() {
     }
 }
 
-const FCameraProjection& Camera::GetProjection() const {
+void Camera::ReadPlacement() const {
     if (!m_Watch.bWatching) {
         // The object, and so the transform, is known only once the camera has been added to it.
         GetTransform().AddObserver(m_Watch);
         m_Watch.bWatching = true;
     }
-    if (m_Watch.bStale) {
-        const Transform& Own = GetTransform();
-        m_Projection.Eye = Own.GetPosition();
-        m_Projection.ToView = glm::conjugate(Own.GetRotation());
-        m_Watch.bStale = false;
-    }
-    m_Projection.ScreenSize = ScreenSize();
-    m_Projection.TanHalfFieldOfView = m_TanHalfFieldOfView;
-    m_Projection.OrthographicSize = OrthographicSize;
-    m_Projection.bOrthographic = bOrthographic;
-    return m_Projection;
+    const Transform& Own = GetTransform();
+    m_Projection.Eye = Own.GetPosition();
+    m_Projection.ToView = glm::conjugate(Own.GetRotation());
+    m_Watch.bStale = false;
 }
 
 }  // namespace Engine

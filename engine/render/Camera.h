@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -59,10 +60,23 @@ public:
     // Starts on the near plane.
     FRay ScreenPointToRay(Vec2 Screen) const;
 
-    // Valid until the camera or the screen changes.
-    const FCameraProjection& GetProjection() const;
+    // Valid until the camera or the screen changes. Inline, for the many projections of a frame.
+    const FCameraProjection& GetProjection() const {
+        if (m_Watch.bStale) {
+            ReadPlacement();
+        }
+        m_Projection.ScreenSize = GetScreenSize();
+        m_Projection.TanHalfFieldOfView = m_TanHalfFieldOfView;
+        m_Projection.OrthographicSize = OrthographicSize;
+        m_Projection.bOrthographic = bOrthographic;
+        return m_Projection;
+    }
 
 private:
+    // Never empty, so that it can be divided by.
+    static Vec2 GetScreenSize() { return glm::max(Application::GetScreenSize(), 1.f); }
+    void ReadPlacement() const;
+
     // Told by the camera's transform that it may have moved.
     struct FPlacementWatch final : ITransformObserver {
         bool bStale = true;
