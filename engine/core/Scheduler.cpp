@@ -16,18 +16,22 @@ void Scheduler::Start(const std::shared_ptr<Strand>& Started, FStrands& Waiting)
     }
 }
 
-// By index: a strand may start others.
+// By index: a strand may start others. The slots between Kept and Index are empty.
 void Scheduler::RunDue(FStrands& Waiting) {
     std::size_t Kept = 0;
     for (std::size_t Index = 0; Index < Waiting.size(); ++Index) {
-        if (Waiting[Index]->IsOver()) {
-            std::exchange(Waiting[Index], nullptr);
+        Strand& Each = *Waiting[Index];
+        if (Each.IsOver()) {
+            Waiting[Index] = nullptr;
             continue;
         }
-        if (Waiting[Index]->IsDue()) {
-            Waiting[Index]->Run();
+        if (Each.IsDue()) {
+            Each.Run();
         }
-        Waiting[Kept++].swap(Waiting[Index]);
+        if (Kept != Index) {
+            Waiting[Kept] = std::move(Waiting[Index]);
+        }
+        ++Kept;
     }
     Waiting.resize(Kept);
 }

@@ -64,13 +64,6 @@ void Strand::Run() {
     }
 }
 
-bool Strand::IsDue() const {
-    if (m_WaitFrame == Time::FrameCount()) {
-        return false;
-    }
-    return m_Condition ? m_Condition->IsMet() : Time::Now(m_WaitClock) >= m_WaitEnd;
-}
-
 bool Strand::IsOver() const {
     const bool bHostStopped = m_bHosted && (!m_Host || m_Host->m_RoutineGeneration != m_HostGeneration);
     return !m_Current || m_bStopped || bHostStopped || m_Token.IsCancelled();

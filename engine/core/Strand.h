@@ -57,7 +57,12 @@ public:
 
     // Resumes the strand and runs it to its next wait, logging an error that nothing caught.
     void Run();
-    bool IsDue() const;
+    bool IsDue() const {
+        if (m_WaitFrame == Time::FrameCount()) {
+            return false;
+        }
+        return m_Condition ? m_Condition->IsMet() : Time::Now(m_WaitClock) >= m_WaitEnd;
+    }
     bool IsOver() const;
     void Stop() { m_bStopped = true; }
 

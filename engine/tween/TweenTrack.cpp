@@ -97,10 +97,4 @@ void TweenTrack::ApplyInCycle(int Cycle, float Progress) {
     Apply(m_Curve ? m_Curve->Evaluate(Position) : EvaluateEase(m_Ease, Position));
 }
 
-void TweenTrack::Notify(const Tween::Callback& Function) const {
-    if (Function && !IsCutOff()) {
-        Function();
-    }
-}
-
 }  // namespace Engine

@@ -49,7 +49,11 @@ private:
     void Start();
     void ApplyAt(double Played);
     void ApplyInCycle(int Cycle, float Progress);
-    void Notify(const Tween::Callback& Function) const;
+    void Notify(const Tween::Callback& Function) const {
+        if (Function && !IsCutOff()) {
+            Function();
+        }
+    }
 
     Liveness m_Target;
     EState m_State = EState::Playing;
