@@ -116,18 +116,32 @@ void PhysicsWorld::QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit)
 }
 
 PhysicsWorld::FRegion& PhysicsWorld::FindRegion(const b2AABB& Bounds, LayerMask Mask) {
-    for (FRegion& Region : m_Regions) {
-        if (Region.Mask == Mask && Region.Area.Contains(Bounds)) {
-            return Region;
+    // Any region that covers the bounds holds the same colliders there, so a hint can only save the search.
+    const auto Covers = [&](const FRegion& Region) { return Region.Mask == Mask && Region.Area.Contains(Bounds); };
+    std::uint8_t& Hint = m_RegionHints[HintFor(Bounds, Mask)];
+    if (Covers(m_Regions[Hint])) {
+        return m_Regions[Hint];
+    }
+    for (std::size_t Index = 0; Index < m_Regions.size(); ++Index) {
+        if (Covers(m_Regions[Index])) {
+            Hint = static_cast<std::uint8_t>(Index);
+            return m_Regions[Index];
         }
     }
-    FRegion& Region = m_Regions[std::exchange(m_NextRegion, (m_NextRegion + 1) % m_Regions.size())];
+    Hint = static_cast<std::uint8_t>(std::exchange(m_NextRegion, (m_NextRegion + 1) % m_Regions.size()));
+    FRegion& Region = m_Regions[Hint];
     Region.Area = MakeBounds(Vec2(Bounds.lowerBound.x, Bounds.lowerBound.y) - RegionMargin,
                              Vec2(Bounds.upperBound.x, Bounds.upperBound.y) + RegionMargin);
     Region.Mask = Mask;
     Region.Proxies.clear();
     Query(Region.Area, Mask, [&](FColliderProxy& Proxy) { Region.Proxies.push_back(&Proxy); });
     return Region;
+}
+
+std::size_t PhysicsWorld::HintFor(const b2AABB& Bounds, LayerMask Mask) const {
+    // The sign, exponent and top mantissa bits: cells of a few metres where the heroes play.
+    const auto Cell = [](float Value) { return std::bit_cast<std::uint32_t>(Value) >> 20; };
+    return (Cell(Bounds.lowerBound.x) * 31 + Cell(Bounds.lowerBound.y) * 17 + Mask) % m_RegionHints.size();
 }
 
 void PhysicsWorld::EndRegionsAround(const FColliderProxy& Proxy) {

@@ -65,6 +65,8 @@ private:
     template <class TVisit>
     void QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit);
     FRegion& FindRegion(const b2AABB& Bounds, LayerMask Mask);
+    // Where in m_RegionHints the region last found for casts like these is noted.
+    std::size_t HintFor(const b2AABB& Bounds, LayerMask Mask) const;
     void EndRegionsAround(const FColliderProxy& Proxy);
 
     void RefreshShapes(LayerMask Mask);
@@ -84,6 +86,7 @@ private:
     std::vector<FColliderProxy*> m_Found;
     std::array<FRegion, 16> m_Regions;
     std::size_t m_NextRegion = 0;
+    std::array<std::uint8_t, 64> m_RegionHints{};
     ContactDispatcher m_Contacts;
 };
 
