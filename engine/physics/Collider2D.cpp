@@ -27,8 +27,4 @@ void Collider2D::InvalidateShape() {
     }
 }
 
-Vec2 Collider2D::GetWorldCenter() const {
-    return m_Offset == Vec2(0) ? GetTransform().GetPosition() : GetTransform().TransformPoint(Vec3(m_Offset, 0));
-}
-
 }  // namespace Engine

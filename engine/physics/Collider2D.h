@@ -27,7 +27,9 @@ protected:
     void OnDisable() override;
 
     void InvalidateShape();
-    Vec2 GetWorldCenter() const;
+    Vec2 GetWorldCenter() const {
+        return m_Offset == Vec2(0) ? GetTransform().GetPosition() : GetTransform().TransformPoint(Vec3(m_Offset, 0));
+    }
 
 private:
     friend class PhysicsWorld;

@@ -35,17 +35,6 @@ bool AreSeparatedAlong(DVec2 Normal, const FShape2D& A, const FShape2D& B) {
 
 }  // namespace
 
-FShape2D FShape2D::Circle(Vec2 Center, float Radius) {
-    const bool bValid = Radius > 0 && std::isfinite(SqrLength(Center) + Radius);
-    return bValid ? FShape2D{.Center = Center, .Radius = Radius} : FShape2D{};
-}
-
-FShape2D FShape2D::Box(Vec2 Center, Vec2 Axis, Vec2 HalfSize) {
-    const bool bValid = HalfSize.x > 0 && HalfSize.y > 0 && !IsNearlyZero(Axis) &&
-                        std::isfinite(SqrLength(Center) + SqrLength(Axis) + SqrLength(HalfSize));
-    return bValid ? FShape2D{.Center = Center, .Axis = Axis, .HalfSize = HalfSize} : FShape2D{};
-}
-
 double FShape2D::GetClearance(const FShape2D& Other) const {
     if (IsEmpty() || Other.IsEmpty() || !(IsCircle() || Other.IsCircle())) {
         return 0;

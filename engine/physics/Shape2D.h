@@ -19,9 +19,17 @@ struct FShape2D {
     Vec2 HalfSize{0};
     float Radius = 0;
 
-    // Both give the empty shape when the result would have no area or not be finite.
-    static FShape2D Circle(Vec2 Center, float Radius);
-    static FShape2D Box(Vec2 Center, Vec2 Axis, Vec2 HalfSize);
+    // Both give the empty shape when the result would have no area or not be finite. Every collider that changes
+    // makes one of these.
+    static FShape2D Circle(Vec2 Center, float Radius) {
+        const bool bValid = Radius > 0 && std::isfinite(SqrLength(Center) + Radius);
+        return bValid ? FShape2D{.Center = Center, .Radius = Radius} : FShape2D{};
+    }
+    static FShape2D Box(Vec2 Center, Vec2 Axis, Vec2 HalfSize) {
+        const bool bValid = HalfSize.x > 0 && HalfSize.y > 0 && !IsNearlyZero(Axis) &&
+                            std::isfinite(SqrLength(Center) + SqrLength(Axis) + SqrLength(HalfSize));
+        return bValid ? FShape2D{.Center = Center, .Axis = Axis, .HalfSize = HalfSize} : FShape2D{};
+    }
 
     bool IsCircle() const { return Radius > 0; }
     bool IsEmpty() const { return Radius == 0 && HalfSize.x == 0; }
