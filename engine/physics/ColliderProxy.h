@@ -23,6 +23,8 @@ struct FColliderProxy final : ITransformObserver {
     FShape2D Shape;
     // Holds the shape, with room to move. Colliders whose reaches overlap are partners, tested in every step.
     b2AABB Reach{};
+    // Counts the reach's changes.
+    std::uint32_t ReachEra = 0;
     // At least how far the shape has moved, summed over its changes since the era began. An era ends when the shape
     // becomes empty or changes kind.
     double Drift = 0;

@@ -57,9 +57,20 @@ inline void ContactDispatcher::Test(FPair& Pair) {
         if (Pair.bStayHeard) {
             Pair.bStayHeard = Report(MakeEvent(Pair, EPhase::Stay));
         }
-    } else if (!b2TestOverlap(Pair.A->Reach, Pair.B->Reach)) {
+    } else if (!ReachesOverlap(Pair)) {
         Unlink(Pair);
     }
+}
+
+inline bool ContactDispatcher::ReachesOverlap(FPair& Pair) {
+    const FColliderProxy& A = *Pair.A;
+    const FColliderProxy& B = *Pair.B;
+    if (A.ReachEra == Pair.ReachEraA && B.ReachEra == Pair.ReachEraB) {
+        return true;
+    }
+    Pair.ReachEraA = A.ReachEra;
+    Pair.ReachEraB = B.ReachEra;
+    return b2TestOverlap(A.Reach, B.Reach);
 }
 
 void ContactDispatcher::ReportChange(FPair& Pair) {

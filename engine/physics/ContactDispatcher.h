@@ -36,6 +36,9 @@ private:
         double Budget = 0;
         std::uint32_t EraA = 0;
         std::uint32_t EraB = 0;
+        // The two sides' reach eras when the reaches were last found to overlap.
+        std::uint32_t ReachEraA = 0;
+        std::uint32_t ReachEraB = 0;
         bool bTouching = false;
         bool bTrigger = false;
         bool bTested = false;
@@ -53,6 +56,7 @@ private:
     void Test(FPair& Pair);
     static bool KeepsResult(const FPair& Pair);
     static void Retest(FPair& Pair);
+    static bool ReachesOverlap(FPair& Pair);
     void ReportChange(FPair& Pair);
     void Unlink(FPair& Pair);
     static FEvent MakeEvent(const FPair& Pair, EPhase Phase);

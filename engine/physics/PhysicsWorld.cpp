@@ -289,10 +289,12 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     if (Proxy.TreeNode == b2_nullNode) {
         Proxy.Body = Proxy.Owner.GetComponentInParent<Rigidbody2D>();
         Proxy.Reach = Bounds;
+        ++Proxy.ReachEra;
         Proxy.bLarge = bLarge;
         Proxy.TreeNode = Layer.TreeOf(Proxy).CreateProxy(Proxy.Reach, &Proxy);
     } else if (!Proxy.Reach.Contains(Bounds)) {
         Proxy.Reach = GetBounds(Proxy.Shape, RoomToMove);
+        ++Proxy.ReachEra;
         Layer.TreeOf(Proxy).MoveProxy(Proxy.TreeNode, Proxy.Reach, b2Vec2_zero);
     } else {
         return;

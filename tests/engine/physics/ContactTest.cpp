@@ -173,6 +173,25 @@ TEST_F(Contacts, AHeroThatCreepsPastATurningPropTouchesItInExactlyTheStepsWhereT
     EXPECT_LT(Touched, 350);
 }
 
+TEST_F(Contacts, CollidersThatPartAndMeetAgainAreHeardAfterThoseThatMetInBetween) {
+    const FActor Hero = Spawn(EKind::Hero);
+    const FActor First = Spawn(EKind::Prop, {{0.9f, 0}});
+    std::string Order;
+    First.Ears.OnEnter = [&] { Order += '1'; };
+    FixedSteps();
+    MoveTo(Hero.Collider, {100, 0});
+    FixedSteps(2);
+    const FActor Second = Spawn(EKind::Prop, {{100.9f, 0}});
+    Second.Ears.OnEnter = [&] { Order += '2'; };
+    FixedSteps();
+    MoveTo(Second.Collider, {101.2f, 0});
+    FixedSteps();
+    MoveTo(Hero.Collider, {0, 0});
+    MoveTo(Second.Collider, {-0.9f, 0});
+    FixedSteps();
+    EXPECT_EQ(Order, "1221");
+}
+
 TEST_F(Contacts, AHandlerMayDestroyTheOtherSide) {
     const FActor Hero = Spawn(EKind::Hero);
     const FActor Prop = Spawn(EKind::Prop);
