@@ -13,7 +13,9 @@
 
 #include <glm/ext/quaternion_common.hpp>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace Engine;
 
@@ -22,6 +24,11 @@ namespace {
 
 // Keeps the arrows clear of the bars at the top and bottom of the HUD.
 constexpr float ReservedHeight = 320;
+
+// Unlike ==, tells 0 from -0, which can turn the arrow the other way.
+bool IsSameBits(Vec2 A, Vec2 B) {
+    return std::bit_cast<std::uint64_t>(A) == std::bit_cast<std::uint64_t>(B);
+}
 
 }  // namespace
 
@@ -39,6 +46,7 @@ void UIEnemyPoiner::BeginPlay(Hero& Enemy, Transform& Player) {
     const float Padding = Area.x * ScreenPaddingPercent;
     SWidth = Area.x - Padding;
     SHeight = Area.y - Padding - ReservedHeight;
+    m_PointedAt.reset();
 }
 
 void UIEnemyPoiner::Update() {
@@ -74,6 +82,11 @@ void UIEnemyPoiner::PointAtEnemy(const FCameraProjection& View, const Vec3& Enem
     const Vec3 From = PlayerTransform->GetPosition();
     const Vec3 Ahead = From + Normalized(Enemy - From) * camFOV->Distance;
     const Vec2 TargetPositionScreenPoint(View.WorldToScreen(Ahead) - View.WorldToScreen(From));
+    // While the match stands still the point does, and the arrow is where it would be put again.
+    if (m_PointedAt && IsSameBits(*m_PointedAt, TargetPositionScreenPoint)) {
+        return;
+    }
+    m_PointedAt = TargetPositionScreenPoint;
 
     const Quat Heading = FromEuler({0, 0, GetAngleFromVectorFloat(TargetPositionScreenPoint)});
     Transform& Arrow = ArrowImage->GetTransform();

@@ -54,6 +54,8 @@ private:
     float SWidth = 0;
     float SHeight = 0;
     std::optional<int> m_ShownPower;
+    // The screen point that the arrow was last turned to.
+    std::optional<Engine::Vec2> m_PointedAt;
 };
 
 }  // namespace Gorvane

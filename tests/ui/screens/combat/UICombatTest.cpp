@@ -207,6 +207,30 @@ TEST_F(UICombatTest, ArrowSitsOnTheEdgeTowardsALiveEnemyOutOfSight) {
     }
 }
 
+TEST_F(UICombatTest, APausedArrowStaysPutShowsTheEnemysPowerAndFollowsAMove) {
+    StartQuietMatch(EGameMode::ARCADE);
+    const UIEnemyPoiner& Pointer = *Hud().UIEnemyPoiner;
+    const Transform& Arrow = Pointer.ArrowImage->GetTransform();
+    const auto PutEnemyAt = [&](Vec2 Offset) {
+        Enemy(0).GetTransform().SetPosition(Player().GetTransform().GetPosition() + Vec3(Offset, 0));
+        Step();
+    };
+    PutEnemyAt({60, 0});
+    GameMode::PauseGame(true);
+    Step(5);
+    const Vec3 Still = Arrow.GetLocalPosition();
+
+    Enemy(0).PowerLvl += 7;
+    Step();
+    EXPECT_EQ(Arrow.GetLocalPosition(), Still);
+    EXPECT_EQ(Pointer.PowerAmountText->GetText(), std::to_string(Enemy(0).PowerLvl));
+
+    PutEnemyAt({0, 60});
+    EXPECT_LT(glm::distance(Vec2(Arrow.GetLocalPosition()), Vec2(0, 746)), 2);
+    EXPECT_LT(glm::distance(Vec2(Arrow.GetRight()), Vec2(0, 1)), 0.01);
+    GameMode::PauseGame(false);
+}
+
 TEST_F(UICombatTest, ScoreboardRanksOnRealTimeAndGivesALowPlayerTheExtraRow) {
     StartQuietMatch(EGameMode::ARCADE);
     const UIScores& Board = *Hud().UIScores;
