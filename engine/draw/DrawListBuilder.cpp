@@ -1,5 +1,7 @@
 #include "engine/draw/DrawListBuilder.h"
 
+#include "engine/draw/CirclePoints.h"
+
 #include <glm/common.hpp>
 
 #include <array>
@@ -10,7 +12,7 @@
 namespace Engine {
 namespace {
 
-constexpr int EllipseSegments = 20;
+constexpr std::size_t EllipseSegments = 20;
 // Room for a busy frame, taken once, so that the first frames of a match do not grow the buffers step by step.
 constexpr std::size_t ReservedVertices = 1 << 15;
 constexpr std::size_t ReservedBatches = 1 << 10;
@@ -143,10 +145,12 @@ void DrawListBuilder::AddRect(const FRect& Rect, Color Tint) {
 }
 
 void DrawListBuilder::AddEllipse(Vec2 Center, Vec2 Radii, Color Tint) {
+    const auto& Round = GetCirclePoints<EllipseSegments, [](int Index) {
+        return 2 * std::numbers::pi_v<float> * static_cast<float>(Index) / EllipseSegments;
+    }>();
     std::array<Vec2, EllipseSegments> Corners;
-    for (int Index = 0; Index < EllipseSegments; ++Index) {
-        const float Angle = 2 * std::numbers::pi_v<float> * static_cast<float>(Index) / EllipseSegments;
-        Corners[Index] = Center + Radii * Vec2(std::cos(Angle), std::sin(Angle));
+    for (std::size_t Index = 0; Index < EllipseSegments; ++Index) {
+        Corners[Index] = Center + Radii * Round[Index];
     }
     AddPolygon(Corners, Tint);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/draw/CirclePoints.h"
 #include "engine/draw/Palette.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -25,9 +26,9 @@ const Vec3 ToLight = glm::normalize(Vec3(-0.45f, -0.3f, -1));
 constexpr float Ambient = 0.5f;
 constexpr float Diffuse = 0.55f;
 constexpr float Near = 0.05f;
-constexpr int ArcSegments = 8;
+constexpr std::size_t ArcSegments = 8;
 constexpr float MaxTiles = 256;
-constexpr int ShadowSegments = 14;
+constexpr std::size_t ShadowSegments = 14;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
 // The corners of a box, by bits: 1 for the upper x, 2 for the upper y, 4 for the upper z.
@@ -216,10 +217,13 @@ void ShapeDrawer::DrawCapsule(const FShape& Shape, const glm::mat4& ToWorld, Col
     const float Length = std::sqrt(SqrLength(Span));
     const Vec2 Forth = Length > 1e-3f ? Span / Length : Vec2(0, 1);
     const Vec2 Side(-Forth.y, Forth.x);
+    // Half a turn, from one side of the axis over its end to the other.
+    const auto& Arc = GetCirclePoints<ArcSegments + 1, [](int Step) {
+        return std::numbers::pi_v<float> * (static_cast<float>(Step) / ArcSegments - 0.5f);
+    }>();
     std::array<Vec2, 2 * (ArcSegments + 1)> Outline;
-    for (int Step = 0; Step <= ArcSegments; ++Step) {
-        const float Angle = std::numbers::pi_v<float> * (static_cast<float>(Step) / ArcSegments - 0.5f);
-        const Vec2 Round = Forth * std::cos(Angle) + Side * std::sin(Angle);
+    for (std::size_t Step = 0; Step <= ArcSegments; ++Step) {
+        const Vec2 Round = Forth * Arc[Step].x + Side * Arc[Step].y;
         Outline[Step] = To + HeadRadius * Round;
         Outline[ArcSegments + 1 + Step] = From - FootRadius * Round;
     }
@@ -258,10 +262,11 @@ void ShapeDrawer::DrawSphere(const FShape& Shape, const glm::mat4& ToWorld, Colo
 }
 
 void ShapeDrawer::DrawShadow(const Vec3& Ground, float Radius) {
+    const auto& Round =
+        GetCirclePoints<ShadowSegments, [](int Step) { return TwoPi * static_cast<float>(Step) / ShadowSegments; }>();
     std::array<Vec2, ShadowSegments> Outline;
-    for (int Step = 0; Step < ShadowSegments; ++Step) {
-        const float Angle = TwoPi * static_cast<float>(Step) / ShadowSegments;
-        if (!Project(Ground + Vec3(std::cos(Angle), std::sin(Angle), 0) * Radius * 1.1f, Outline[Step])) {
+    for (std::size_t Step = 0; Step < ShadowSegments; ++Step) {
+        if (!Project(Ground + Vec3(Round[Step], 0) * Radius * 1.1f, Outline[Step])) {
             return;
         }
     }
