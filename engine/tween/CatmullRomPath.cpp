@@ -55,24 +55,4 @@ Vec3 CatmullRomPath::GetHeading(float Share) const {
     return GetPoint(Share + Reach) - GetPoint(Share - Reach);
 }
 
-// Walks from the last answer. The test is upper_bound's own, so a distance that is not a number lands at the end.
-std::size_t CatmullRomPath::FindAfter(float Distance) const {
-    std::size_t After = m_LastAfter;
-    while (After > 0 && Distance < m_Distances[After - 1]) {
-        --After;
-    }
-    while (After < m_Distances.size() && !(Distance < m_Distances[After])) {
-        ++After;
-    }
-    m_LastAfter = After;
-    return After;
-}
-
-Vec3 CatmullRomPath::Evaluate(float Position) const {
-    const int Segment = std::min(static_cast<int>(Position), GetSegmentCount() - 1);
-    const float T = Position - Segment;
-    const FSegment& Piece = m_Segments[Segment];
-    return Piece.Start + 0.5f * T * (Piece.Linear + T * (Piece.Square + T * Piece.Cube));
-}
-
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -28,10 +29,26 @@ private:
     };
 
     int GetSegmentCount() const { return static_cast<int>(m_Segments.size()); }
-    // The first subdivision point farther than Distance, as std::upper_bound finds it.
-    std::size_t FindAfter(float Distance) const;
+    // The first subdivision point farther than Distance, as std::upper_bound finds it. It walks from the last
+    // answer with upper_bound's own test, so a distance that is not a number lands at the end.
+    std::size_t FindAfter(float Distance) const {
+        std::size_t After = m_LastAfter;
+        while (After > 0 && Distance < m_Distances[After - 1]) {
+            --After;
+        }
+        while (After < m_Distances.size() && !(Distance < m_Distances[After])) {
+            ++After;
+        }
+        m_LastAfter = After;
+        return After;
+    }
     // Waypoint n lies at position n.
-    Vec3 Evaluate(float Position) const;
+    Vec3 Evaluate(float Position) const {
+        const int Segment = std::min(static_cast<int>(Position), GetSegmentCount() - 1);
+        const float T = Position - Segment;
+        const FSegment& Piece = m_Segments[Segment];
+        return Piece.Start + 0.5f * T * (Piece.Linear + T * (Piece.Square + T * Piece.Cube));
+    }
 
     std::vector<FSegment> m_Segments;
     Vec3 m_End;

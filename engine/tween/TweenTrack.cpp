@@ -21,15 +21,6 @@ void TweenTrack::SetClock(EClock Clock) {
     m_StartTime = m_TickTime - Elapsed;
 }
 
-// A tween whose clock stands still writes nothing, so it cannot fight with tweens on the other clock.
-void TweenTrack::Tick() {
-    const double Now = Time::Now(m_Clock);
-    if (Now > m_TickTime) {
-        m_TickTime = Now;
-        Seek(Now - m_StartTime);
-    }
-}
-
 void TweenTrack::Seek(double Elapsed) {
     if (Elapsed + Time::Tolerance < m_Delay) {
         return;

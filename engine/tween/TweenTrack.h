@@ -18,8 +18,15 @@ public:
     // The delay and all the cycles, in seconds; infinite for a tween that loops forever.
     double GetLength() const;
 
-    // Catches up with the tween's own clock.
-    void Tick();
+    // Catches up with the tween's own clock. One whose clock stands still writes nothing, so it cannot fight with
+    // tweens on the other clock.
+    void Tick() {
+        const double Now = Time::Now(m_Clock);
+        if (Now > m_TickTime) {
+            m_TickTime = Now;
+            Seek(Now - m_StartTime);
+        }
+    }
     // Plays to a moment, in seconds since the tween was started.
     void Seek(double Elapsed);
     // Puts the start value back and lets a completed tween play again.
