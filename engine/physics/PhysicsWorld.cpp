@@ -172,7 +172,7 @@ void PhysicsWorld::Remove(FColliderProxy& Proxy) {
         std::erase(m_PendingSearches, &Proxy);
     }
     if (Proxy.TreeNode != b2_nullNode) {
-        Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+        DestroyNode(Proxy, Layer);
         EndRegionsAround(Proxy);
     }
     if (!Proxy.Partners.empty()) {
@@ -284,14 +284,13 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     const b2AABB Bounds = MakeBounds(Proxy.Shape.Center - Extents, Proxy.Shape.Center + Extents);
     const bool bLarge = std::max(Extents.x, Extents.y) > LargeExtent;
     if (Proxy.TreeNode != b2_nullNode && Proxy.bLarge != bLarge) {
-        Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+        DestroyNode(Proxy, Layer);
     }
     if (Proxy.TreeNode == b2_nullNode) {
-        Proxy.Body = Proxy.Owner.GetComponentInParent<Rigidbody2D>();
         Proxy.Reach = Bounds;
         ++Proxy.ReachEra;
         Proxy.bLarge = bLarge;
-        Proxy.TreeNode = Layer.TreeOf(Proxy).CreateProxy(Proxy.Reach, &Proxy);
+        CreateNode(Proxy, Layer);
     } else if (!Proxy.Reach.Contains(Bounds)) {
         Proxy.Reach = GetBounds(Proxy.Shape, RoomToMove);
         ++Proxy.ReachEra;
@@ -301,6 +300,21 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     }
     EndRegionsAround(Proxy);
     RequestSearch(Proxy);
+}
+
+void PhysicsWorld::CreateNode(FColliderProxy& Proxy, FLayer& Layer) {
+    Proxy.Body = Proxy.Owner.GetComponentInParent<Rigidbody2D>();
+    Proxy.TreeNode = Layer.TreeOf(Proxy).CreateProxy(Proxy.Reach, &Proxy);
+    if (Proxy.Body && Layer.Bodies++ == 0) {
+        m_LayersWithBodies |= Layers::MaskOf(Proxy.Layer);
+    }
+}
+
+void PhysicsWorld::DestroyNode(FColliderProxy& Proxy, FLayer& Layer) {
+    Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+    if (Proxy.Body && --Layer.Bodies == 0) {
+        m_LayersWithBodies &= ~Layers::MaskOf(Proxy.Layer);
+    }
 }
 
 void PhysicsWorld::RequestSearch(FColliderProxy& Proxy) {
@@ -316,7 +330,9 @@ void PhysicsWorld::SearchPartners(FColliderProxy& Proxy) {
         Partner->SearchStamp = m_SearchStamp;
     }
     m_Found.clear();
-    Query(Proxy.Reach, ~m_Layers[Proxy.Layer].Ignored, [&](FColliderProxy& Other) {
+    // A collider without a body touches only those with one.
+    const LayerMask Mask = ~m_Layers[Proxy.Layer].Ignored & (Proxy.Body ? Layers::All : m_LayersWithBodies);
+    Query(Proxy.Reach, Mask, [&](FColliderProxy& Other) {
         if (Other.SearchStamp != m_SearchStamp && CanTouch(Proxy, Other)) {
             m_Found.push_back(&Other);
         }

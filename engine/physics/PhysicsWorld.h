@@ -40,6 +40,8 @@ private:
         b2DynamicTree LargeTree;
         std::vector<FColliderProxy*> Stale;
         LayerMask Ignored = 0;
+        // How many of its colliders in the trees belong to a body.
+        int Bodies = 0;
 
         b2DynamicTree& TreeOf(const FColliderProxy& Proxy) { return Proxy.bLarge ? LargeTree : Tree; }
     };
@@ -71,6 +73,8 @@ private:
 
     void RefreshShapes(LayerMask Mask);
     void RefreshShape(FColliderProxy& Proxy, FLayer& Layer);
+    void CreateNode(FColliderProxy& Proxy, FLayer& Layer);
+    void DestroyNode(FColliderProxy& Proxy, FLayer& Layer);
     void RequestSearch(FColliderProxy& Proxy);
     void SearchPartners(FColliderProxy& Proxy);
     bool CanTouch(const FColliderProxy& A, const FColliderProxy& B) const;
@@ -80,6 +84,7 @@ private:
     LayerMask m_UsedLayers = 0;
     // The layers whose lists of stale colliders may not be empty.
     LayerMask m_StaleLayers = 0;
+    LayerMask m_LayersWithBodies = 0;
     std::vector<FColliderProxy*> m_PendingSearches;
     std::uint64_t m_SearchStamp = 0;
     std::uint64_t m_SerialCount = 0;

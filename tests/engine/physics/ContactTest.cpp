@@ -233,6 +233,23 @@ TEST_F(Contacts, TheLayerMatrixFiltersOnlyItsOwnPairs) {
     EXPECT_EQ(Wall.Ears.Heard, "ES");
 }
 
+TEST_F(Contacts, APropFindsABodyOfAnotherLayerThatBlinkedAndGrewLarge) {
+    const FActor Hero = Spawn(EKind::Hero, {}, "Hero");
+    const FActor Prop = Spawn(EKind::Prop, {{20, 0}}, "Wall");
+    FixedSteps();
+    Hero.Collider.SetEnabled(false);
+    FixedSteps();
+    Hero.Collider.SetEnabled(true);
+    Hero.Collider.GetTransform().SetLocalScale(Vec3(40));
+    FixedSteps();
+    Hero.Collider.GetTransform().SetLocalScale(Vec3(1));
+    FixedSteps();
+    EXPECT_EQ(Prop.Ears.Heard, "EX");
+    MoveTo(Prop.Collider, {0, 0});
+    FixedSteps();
+    EXPECT_EQ(Prop.Ears.Heard, "EXE");
+}
+
 TEST_F(Contacts, GetContactsListsWhatTouchedInTheLastStepUntilItLeaves) {
     const FActor Hero = Spawn(EKind::Hero);
     const FActor Prop = Spawn(EKind::Prop, {{0.9f, 0}});
