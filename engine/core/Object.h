@@ -3,6 +3,8 @@
 #include "engine/core/Cancellation.h"
 #include "engine/core/Ref.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -138,13 +140,31 @@ private:
 
     explicit Object(std::string Name);
 
+    // The dynamic types found not to be a T, as a dynamic_cast that fails walks the whole class tree each time.
+    // Main thread only, as every object is.
+    template <class T, class TComponent>
+    struct FKnownMisses {
+        static inline std::array<const std::type_info*, 16> Types{};
+        static inline std::size_t Next = 0;
+    };
+
     template <class T, class TComponent>
     static T* As(TComponent* Candidate) {
+        const std::type_info* Type = &typeid(*Candidate);
         if constexpr (std::is_final_v<T>) {
             // One binary holds one type_info per type, so comparing addresses is exact.
-            return &typeid(*Candidate) == &typeid(T) ? static_cast<T*>(Candidate) : nullptr;
+            return Type == &typeid(T) ? static_cast<T*>(Candidate) : nullptr;
         } else {
-            return dynamic_cast<T*>(Candidate);
+            using FMisses = FKnownMisses<T, TComponent>;
+            if (std::ranges::find(FMisses::Types, Type) != FMisses::Types.end()) {
+                return nullptr;
+            }
+            T* Found = dynamic_cast<T*>(Candidate);
+            if (!Found) {
+                FMisses::Types[FMisses::Next] = Type;
+                FMisses::Next = (FMisses::Next + 1) % FMisses::Types.size();
+            }
+            return Found;
         }
     }
 

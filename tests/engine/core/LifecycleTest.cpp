@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -49,6 +51,16 @@ protected:
     void FixedUpdate() override { Record("Fixed"); }
     void LateUpdate() override { Record("Late"); }
 };
+
+template <int N>
+class Stranger final : public Behaviour {};
+
+class IMarked {
+public:
+    virtual ~IMarked() = default;
+};
+
+class MarkedProbe final : public Probe, public IMarked {};
 
 Probe& MakeProbe(const std::string& Name, Transform* Parent = nullptr) {
     return Object::Create(Name, Parent).AddComponent<Probe>();
@@ -195,6 +207,24 @@ TEST_F(Lifecycle, SearchesFindSubclassesAndSkipInactiveObjectsUnlessAsked) {
     EXPECT_EQ(Object::FindFirstOfType<PhaseProbe>(EInactive::Include), &Shown);
     EXPECT_EQ(Object::FindWithTag("Tagged"), nullptr);
     EXPECT_EQ(Object::Create("Leaf", &Shown.GetTransform()).GetComponentInParent<Probe>(), &Shown);
+}
+
+TEST_F(Lifecycle, SearchesByABaseTellTheTypesApartHoweverManyTheyMeet) {
+    Object& Holder = Object::Create("Holder");
+    // More kinds that are no Probe than a search remembers.
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (Holder.AddComponent<Stranger<N>>(), ...);
+    }
+    (std::make_integer_sequence<int, 20>());
+    Probe& Plain = Holder.AddComponent<Probe>();
+    Probe& Phased = Holder.AddComponent<PhaseProbe>();
+    MarkedProbe& Marked = Holder.AddComponent<MarkedProbe>();
+    for (int Round = 0; Round < 2; ++Round) {
+        SCOPED_TRACE(Round);
+        EXPECT_THAT(Holder.GetComponents<Probe>(), testing::ElementsAre(&Plain, &Phased, &Marked));
+        EXPECT_EQ(Holder.GetComponent<IMarked>(), static_cast<IMarked*>(&Marked));
+        EXPECT_EQ(Holder.GetComponentInChildren<PhaseProbe>(), &Phased);
+    }
 }
 
 TEST_F(Lifecycle, ASceneLoadEndsTheOldSceneBuildsTheNewOneAndThenAnnouncesIt) {
