@@ -6,7 +6,15 @@
 
 namespace Engine {
 
+namespace {
+
+constexpr std::size_t TypicalComponentCount = 4;
+
+}  // namespace
+
 Object::Object(std::string Name) : m_Name(std::move(Name)) {
+    // Room for the few components that most objects have, which would otherwise be moved as each one comes.
+    m_Components.reserve(TypicalComponentCount);
     m_Transform = &AddComponent<Transform>();
 }
 
@@ -95,6 +103,9 @@ void Object::Attach(std::unique_ptr<Component> Added) {
 }
 
 void Object::Introduce(Behaviour& Added) {
+    if (m_Behaviours.empty()) {
+        m_Behaviours.reserve(TypicalComponentCount);
+    }
     m_Behaviours.push_back(&Added);
     World::Get().Introduce(Added);
 }
