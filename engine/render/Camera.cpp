@@ -11,7 +11,6 @@ namespace {
 
 constexpr float MinFieldOfView = 1;
 constexpr float MaxFieldOfView = 179;
-constexpr Vec2 ViewportCenter{0.5f, 0.5f};
 
 }  // namespace
 
@@ -32,20 +31,6 @@ void Camera::SetFieldOfView(float Degrees) {
     }
 }
 
-Vec3 FCameraProjection::ViewToViewport(const Vec3& View) const {
-    const Vec2 HalfExtents = GetHalfExtents(View.z);
-    if (HalfExtents.y == 0) {
-        // A point level with the eye has no projection; the corner counts as off screen.
-        return {0, 0, View.z};
-    }
-    return {ViewportCenter + Vec2(View) / (2.f * HalfExtents), View.z};
-}
-
-Vec2 FCameraProjection::GetHalfExtents(float Depth) const {
-    const float HalfHeight = bOrthographic ? OrthographicSize : Depth * TanHalfFieldOfView;
-    return {HalfHeight * (ScreenSize.x / ScreenSize.y), HalfHeight};
-}
-
 float Camera::GetAspect() const {
     const Vec2 Size = GetScreenSize();
     return Size.x / Size.y;
@@ -61,7 +46,7 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& World) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(const Vec3& Screen) const {
-    const Vec2 FromCenter = Vec2(Screen) / GetScreenSize() - ViewportCenter;
+    const Vec2 FromCenter = Vec2(Screen) / GetScreenSize() - FCameraProjection::ViewportCenter;
     const Vec3 Local(FromCenter * 2.f * GetProjection().GetHalfExtents(Screen.z), Screen.z);
     return GetTransform().GetPosition() + GetTransform().GetRotation() * Local;
 }

@@ -14,6 +14,8 @@ struct FRay {
 
 // A camera's projection as it stands, for projecting many points at once.
 struct FCameraProjection {
+    static constexpr Vec2 ViewportCenter{0.5f, 0.5f};
+
     Vec3 Eye{0};
     // Turns world directions into the camera's own, where z is the depth.
     Quat ToView = NoRotation;
@@ -29,6 +31,21 @@ struct FCameraProjection {
     // Half the width and height of the view at a depth, in world units.
     Vec2 GetHalfExtents(float Depth) const;
 };
+
+// Inline, as every projection of a frame goes through them.
+inline Vec3 FCameraProjection::ViewToViewport(const Vec3& View) const {
+    const Vec2 HalfExtents = GetHalfExtents(View.z);
+    if (HalfExtents.y == 0) {
+        // A point level with the eye has no projection; the corner counts as off screen.
+        return {0, 0, View.z};
+    }
+    return {ViewportCenter + Vec2(View) / (2.f * HalfExtents), View.z};
+}
+
+inline Vec2 FCameraProjection::GetHalfExtents(float Depth) const {
+    const float HalfHeight = bOrthographic ? OrthographicSize : Depth * TanHalfFieldOfView;
+    return {HalfHeight * (ScreenSize.x / ScreenSize.y), HalfHeight};
+}
 
 // Projects between the world and the screen, looking along its transform's forward axis.
 // Screen points are pixels and viewport points run from 0 to 1, both from the lower left corner;
