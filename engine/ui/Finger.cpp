@@ -6,28 +6,41 @@
 #include "engine/ui/Selectable.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Engine {
 namespace {
 
 // Keeps the first control that can be tapped of the earliest name found so far.
 struct FSearch {
+    explicit FSearch(std::span<const std::string_view> Sought) : Names(Sought) {
+        for (const std::string_view Name : Names) {
+            Lengths |= LengthBit(Name.size());
+        }
+    }
+
+    // Most nodes have a name of a length that no sought name has.
+    static std::uint64_t LengthBit(std::size_t Length) { return std::uint64_t{1} << std::min<std::size_t>(Length, 63); }
+    bool MayBeSought(std::string_view Name) const { return (Lengths & LengthBit(Name.size())) != 0; }
+    bool IsDone() const { return BestIndex == 0; }
+
     std::span<const std::string_view> Names;
+    std::uint64_t Lengths = 0;
     Object* Best = nullptr;
     std::size_t BestIndex = Names.size();
-
-    bool IsDone() const { return BestIndex == 0; }
 };
 
 void FindUnder(Object& Node, FSearch& Search) {
     if (!Node.IsActiveInHierarchy()) {
         return;
     }
-    const std::span<const std::string_view> Earlier = Search.Names.first(Search.BestIndex);
-    const std::size_t Index = std::ranges::find(Earlier, Node.GetName()) - Earlier.begin();
-    if (Index < Search.BestIndex && Finger::CanTap(Node)) {
-        Search.Best = &Node;
-        Search.BestIndex = Index;
+    if (Search.MayBeSought(Node.GetName())) {
+        const std::span<const std::string_view> Earlier = Search.Names.first(Search.BestIndex);
+        const std::size_t Index = std::ranges::find(Earlier, Node.GetName()) - Earlier.begin();
+        if (Index < Search.BestIndex && Finger::CanTap(Node)) {
+            Search.Best = &Node;
+            Search.BestIndex = Index;
+        }
     }
     for (const Transform* Child : Node.GetTransform().GetChildren()) {
         if (Search.IsDone()) {

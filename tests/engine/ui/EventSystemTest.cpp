@@ -9,7 +9,9 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -112,6 +114,26 @@ TEST_F(Touch, FindFirstTakesTheEarliestNameThatCanBeTappedAndItsFirstControl) {
     Panel.GetTransform().SetAsLastSibling();
     EXPECT_EQ(Finger::FindFirst(Names), &CoveredAccept);
     EXPECT_EQ(Finger::FindFirst({}), nullptr);
+}
+
+TEST_F(Touch, FindFirstMatchesNamesOfEveryLengthWholly) {
+    const std::string Long(70, 'L');
+    const std::string Longish(64, 'L');
+    const auto AddControl = [&](std::string Name, Vec2 Position) -> Object* {
+        return &AddPlate(Root, std::move(Name), Position).AddComponent<Button>().GetObject();
+    };
+    Object* Ok = AddControl("Ok", {-300, 300});
+    Object* LongControl = AddControl(Long, {300, 0});
+    Object* LongishControl = AddControl(Longish, {-300, -300});
+    struct FCase {
+        std::vector<std::string_view> Names;
+        Object* Expected;
+    };
+    for (const FCase& Case : {FCase{{Long}, LongControl}, FCase{{Longish}, LongishControl}, FCase{{"No", "Ok"}, Ok},
+                              FCase{{"Okay", "O"}, nullptr}}) {
+        SCOPED_TRACE(Case.Names.front().size());
+        EXPECT_EQ(Finger::FindFirst(Case.Names), Case.Expected);
+    }
 }
 
 TEST_F(Touch, AClickNeedsTheFingerLiftedOverThePressedObject) {
