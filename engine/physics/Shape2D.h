@@ -53,7 +53,7 @@ struct FShape2D {
         if (IsEmpty() || Before.IsEmpty() || IsCircle() != Before.IsCircle()) {
             return std::nullopt;
         }
-        const double Moved = GetSpan(Before.Center, Center);
+        const double Moved = GetDistance(Before.Center, Center);
         if (IsCircle()) {
             return Moved + std::abs(double(Radius) - double(Before.Radius));
         }
@@ -61,7 +61,8 @@ struct FShape2D {
         constexpr double AxisLengthError = 0x1p-20;
         const double Corner =
             double(std::max(HalfSize.x, Before.HalfSize.x)) + double(std::max(HalfSize.y, Before.HalfSize.y));
-        return Moved + GetSpan(Before.HalfSize, HalfSize) + (GetSpan(Before.Axis, Axis) + AxisLengthError) * Corner;
+        return Moved + GetDistance(Before.HalfSize, HalfSize) +
+               (GetDistance(Before.Axis, Axis) + AxisLengthError) * Corner;
     }
 
     // Direction has length 1. The hit's collider is left for the caller to fill in.
@@ -73,9 +74,10 @@ private:
         return {V.x * Axis.x + V.y * Axis.y, V.y * Axis.x - V.x * Axis.y};
     }
     Vec2 GetAxisY() const { return {-Axis.y, Axis.x}; }
-    // A length taken as the sum of its two sides, which is never shorter.
-    static double GetSpan(Vec2 From, Vec2 To) {
-        return std::abs(double(To.x) - double(From.x)) + std::abs(double(To.y) - double(From.y));
+    static double GetDistance(Vec2 From, Vec2 To) {
+        const double X = double(To.x) - double(From.x);
+        const double Y = double(To.y) - double(From.y);
+        return std::sqrt(X * X + Y * Y);
     }
 
     // Hundreds of these run in every step, and Box2D's own tests take at least three times as long.
