@@ -278,7 +278,10 @@ void PhysicsWorld::RefreshShapes(LayerMask Mask) {
 void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     Proxy.bShapeStale = false;
     const FShape2D Shape = Proxy.Owner.ComputeShape();
-    AddDrift(Proxy, Shape);
+    // Only pairs read the drift, and a new pair starts from the drift it finds.
+    if (!Proxy.Partners.empty()) {
+        AddDrift(Proxy, Shape);
+    }
     Proxy.Shape = Shape;
     const Vec2 Extents = Proxy.Shape.GetExtents();
     const b2AABB Bounds = MakeBounds(Proxy.Shape.Center - Extents, Proxy.Shape.Center + Extents);
