@@ -71,6 +71,7 @@ void ShapeCandidates::FCandidate::Update() {
 void ShapeCandidates::BeginListing() {
     m_NextListed = 0;
     m_Listed.clear();
+    m_Listed.reserve(m_Candidates.size());
 }
 
 // The world keeps its objects in order, so a renderer listed before is found where the last listing left off.
@@ -82,11 +83,7 @@ void ShapeCandidates::List(Renderer& Shown) {
         m_Listed.push_back(std::move(m_Candidates[m_NextListed++]));
         return;
     }
-    if (m_Spare.empty()) {
-        m_Spare.push_back(std::make_unique<FCandidate>(m_Moved));
-    }
-    m_Listed.push_back(std::move(m_Spare.back()));
-    m_Spare.pop_back();
+    m_Listed.push_back(TakeSpare());
     m_Listed.back()->Watch(Shown);
 }
 
@@ -110,6 +107,23 @@ void ShapeCandidates::EndListing() {
         }
         m_Bounds[Index] = Candidate.Bounds;
     }
+}
+
+void ShapeCandidates::Append(Renderer& Shown) {
+    FCandidate& Added = *m_Candidates.emplace_back(TakeSpare());
+    Added.Watch(Shown);
+    Added.Index = m_Candidates.size() - 1;
+    m_Bounds.emplace_back();
+    m_Moved.push_back(&Added);
+}
+
+std::unique_ptr<ShapeCandidates::FCandidate> ShapeCandidates::TakeSpare() {
+    if (m_Spare.empty()) {
+        return std::make_unique<FCandidate>(m_Moved);
+    }
+    std::unique_ptr<FCandidate> Taken = std::move(m_Spare.back());
+    m_Spare.pop_back();
+    return Taken;
 }
 
 void ShapeCandidates::LetGo(std::unique_ptr<FCandidate>& Candidate) {

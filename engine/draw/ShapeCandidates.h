@@ -72,6 +72,8 @@ public:
     void BeginListing();
     void List(Renderer& Shown);
     void EndListing();
+    // Adds the renderer of an object that came since the last listing, after the others.
+    void Append(Renderer& Shown);
     // Brings the placements and bounds up to date.
     void Refresh();
 
@@ -81,6 +83,8 @@ public:
 
 private:
     void LetGo(std::unique_ptr<FCandidate>& Candidate);
+    // A candidate that watches nothing.
+    std::unique_ptr<FCandidate> TakeSpare();
 
     // Those whose placement is to be worked out again; each is on it once at most.
     std::vector<FCandidate*> m_Moved;

@@ -55,31 +55,48 @@ void WorldDrawer::DrawFloatingLabel(const Object& Root, float Depth, DrawListBui
 }
 
 // Walking every object is the dearest part of a frame's drawing, so the ones that may show are kept between frames.
-// The lists are made again when objects come or go, and now and then in case a component was added to one.
+// The world adds its objects at the end of its list, so those after the last one seen are listed as they come; those
+// that go are skipped until the lists are made anew, now and then, which also finds a component added to an object.
 void WorldDrawer::RefreshCandidates() {
     const auto& Objects = World::Get().GetObjects();
-    const Object* Last = Objects.empty() ? nullptr : Objects.back().get();
-    if (Objects.size() == m_SeenCount && Last == m_SeenLast && ++m_FramesSinceScan < RescanFrames) {
-        return;
-    }
-    m_SeenCount = Objects.size();
-    m_SeenLast = Last;
-    m_FramesSinceScan = 0;
-    m_Candidates.BeginListing();
-    m_Effects.clear();
-    m_LabelRoots.clear();
-    for (const auto& Each : Objects) {
-        if (Renderer* Shown = FindRenderer(*Each)) {
-            m_Candidates.List(*Shown);
+    // Just after the last one seen; the beginning when the lists are to be made anew.
+    auto Seen = Objects.begin();
+    if (++m_FramesSinceScan < RescanFrames && m_SeenLast) {
+        Seen = Objects.end();
+        while (Seen != Objects.begin() && (Seen - 1)->get() != m_SeenLast.Get()) {
+            --Seen;
         }
-        if (ParticleSystem* Effect = Each->GetComponent<ParticleSystem>()) {
+    }
+    if (Seen != Objects.begin()) {
+        ListObjects(Seen, Objects.end(), true);
+    } else {
+        m_FramesSinceScan = 0;
+        m_Candidates.BeginListing();
+        m_Effects.clear();
+        m_LabelRoots.clear();
+        ListObjects(Objects.begin(), Objects.end(), false);
+        m_Candidates.EndListing();
+    }
+    m_SeenLast = Objects.empty() ? nullptr : Objects.back().get();
+}
+
+void WorldDrawer::ListObjects(std::vector<std::unique_ptr<Object>>::const_iterator First,
+                              std::vector<std::unique_ptr<Object>>::const_iterator Last, bool bAppended) {
+    for (auto Each = First; Each != Last; ++Each) {
+        if (Renderer* Shown = FindRenderer(**Each)) {
+            if (bAppended) {
+                m_Candidates.Append(*Shown);
+            } else {
+                m_Candidates.List(*Shown);
+            }
+        }
+        if (ParticleSystem* Effect = (*Each)->GetComponent<ParticleSystem>()) {
             m_Effects.emplace_back(Effect);
         }
-        if (IsFloatingLabel(*Each)) {
-            m_LabelRoots.emplace_back(Each.get());
+        if (IsFloatingLabel(**Each)) {
+            m_LabelRoots.emplace_back(Each->get());
         }
     }
-    m_Candidates.EndListing();
 }
 
 void WorldDrawer::Collect() {

@@ -5,6 +5,7 @@
 #include "engine/draw/ShapeCandidates.h"
 #include "engine/draw/ShapeDrawer.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -35,6 +36,9 @@ private:
     };
 
     void RefreshCandidates();
+    // Lists what may show of the objects in that range of the world's, after what is listed already or anew.
+    void ListObjects(std::vector<std::unique_ptr<Object>>::const_iterator First,
+                     std::vector<std::unique_ptr<Object>>::const_iterator Last, bool bAppended);
     void DrawFloatingLabel(const Object& Root, float Depth, DrawListBuilder& Out);
     void Collect();
     void CollectShape(const ShapeCandidates::FCandidate& Candidate);
@@ -52,8 +56,8 @@ private:
     ShapeCandidates m_Candidates;
     std::vector<Ref<ParticleSystem>> m_Effects;
     std::vector<Ref<Object>> m_LabelRoots;
-    std::size_t m_SeenCount = 0;
-    const Object* m_SeenLast = nullptr;
+    // The world's last object when the lists were last brought up to date: those after it came since.
+    Ref<Object> m_SeenLast;
     int m_FramesSinceScan = 0;
     std::vector<FItem> m_Items;
     std::vector<FLabel> m_FloatingLabels;
