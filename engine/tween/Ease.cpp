@@ -65,13 +65,7 @@ float EaseIn(EFamily Family, EForm Form, float T) {
 
 }  // namespace
 
-float EvaluateEase(EEase Ease, float Progress) {
-    if (Progress <= 0 || Progress >= 1) {
-        return Progress <= 0 ? 0 : 1;
-    }
-    if (Ease == EEase::Linear) {
-        return Progress;
-    }
+float EvaluateCurvedEase(EEase Ease, float Progress) {
     const int Index = static_cast<int>(Ease) - static_cast<int>(EEase::InSine);
     const auto Family = static_cast<EFamily>(Index / FormCount);
     const auto Form = static_cast<EForm>(Index % FormCount);

@@ -44,13 +44,13 @@ Tween LocalMoveOnAxis(Transform& Target, int Axis, float To, float Duration) {
     });
 }
 
-Tween FollowPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode,
-                 void (Transform::*Place)(const Vec3&), void (Transform::*Turn)(const Vec3&)) {
+// Place and Turn are template arguments, so that each step calls them directly.
+template <void (Transform::*Place)(const Vec3&), void (Transform::*Turn)(const Vec3&)>
+Tween FollowPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode) {
     if (Waypoints.empty()) {
         return {};
     }
-    auto Write = [Route = CatmullRomPath(Waypoints, Subdivisions), Mode, Place, Turn](Transform& Moved, const Vec3&,
-                                                                                      float Amount) {
+    auto Write = [Route = CatmullRomPath(Waypoints, Subdivisions), Mode](Transform& Moved, const Vec3&, float Amount) {
         (Moved.*Place)(Route.GetPoint(Amount));
         if (Mode == EPathMode::TopDown2D) {
             (Moved.*Turn)({0, 0, SignedAngle({0, 1}, Route.GetHeading(Amount))});
@@ -108,13 +108,13 @@ Tween PunchScale(Transform& Target, const Vec3& Strength, float Duration, int Vi
 }
 
 Tween Path(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode) {
-    return FollowPath(Target, Waypoints, Duration, Subdivisions, Mode, &Transform::SetPosition,
-                      &Transform::SetEulerAngles);
+    return FollowPath<&Transform::SetPosition, &Transform::SetEulerAngles>(Target, Waypoints, Duration, Subdivisions,
+                                                                           Mode);
 }
 
 Tween LocalPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode) {
-    return FollowPath(Target, Waypoints, Duration, Subdivisions, Mode, &Transform::SetLocalPosition,
-                      &Transform::SetLocalEulerAngles);
+    return FollowPath<&Transform::SetLocalPosition, &Transform::SetLocalEulerAngles>(Target, Waypoints, Duration,
+                                                                                     Subdivisions, Mode);
 }
 
 Tween AnchoredMove(RectTransform& Target, Vec2 To, float Duration) {
