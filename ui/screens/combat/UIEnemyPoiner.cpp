@@ -25,7 +25,7 @@ namespace {
 // Keeps the arrows clear of the bars at the top and bottom of the HUD.
 constexpr float ReservedHeight = 320;
 
-// Unlike ==, tells 0 from -0, which can turn the arrow the other way.
+// Unlike ==, tells 0 from -0, whose sign the arrow's place would keep.
 bool IsSameBits(Vec2 A, Vec2 B) {
     return std::bit_cast<std::uint64_t>(A) == std::bit_cast<std::uint64_t>(B);
 }
