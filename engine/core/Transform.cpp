@@ -19,19 +19,19 @@ Vec3 DivideOrZero(const Vec3& Value, const Vec3& Divisor) {
 
 void Transform::SetLocalPosition(const Vec3& Position) {
     if (std::exchange(m_Local.Position, Position) != Position) {
-        Invalidate();
+        Invalidate(PositionStale);
     }
 }
 
 void Transform::SetLocalRotation(const Quat& Rotation) {
     if (std::exchange(m_Local.Rotation, Rotation) != Rotation) {
-        Invalidate();
+        Invalidate(TurnStale);
     }
 }
 
 void Transform::SetLocalScale(const Vec3& Scale) {
     if (std::exchange(m_Local.Scale, Scale) != Scale) {
-        Invalidate();
+        Invalidate(TurnStale);
     }
 }
 
@@ -124,29 +124,46 @@ void Transform::RemoveObserver(ITransformObserver& Observer) {
     std::erase(m_Observers, &Observer);
 }
 
-void Transform::ComputeWorld() const {
-    m_bWorldStale = false;
+void Transform::ComputePosition() const {
+    m_WorldState &= ~(PositionStale | ObserversTold);
+    m_World.Position = m_Parent ? m_Parent->TransformPoint(m_Local.Position) : m_Local.Position;
+}
+
+void Transform::ComputeTurn() const {
+    m_WorldState &= ~(TurnStale | ObserversTold);
     if (!m_Parent) {
-        m_World = m_Local;
+        m_World.Rotation = m_Local.Rotation;
+        m_World.Scale = m_Local.Scale;
     } else {
         const FPlacement& Outer = m_Parent->GetWorld();
-        m_World = {m_Parent->TransformPoint(m_Local.Position), Outer.Rotation * m_Local.Rotation,
-                   Outer.Scale * m_Local.Scale};
+        m_World.Rotation = Outer.Rotation * m_Local.Rotation;
+        m_World.Scale = Outer.Scale * m_Local.Scale;
     }
     m_bWorldTurned = m_World.Rotation != NoRotation;
     m_bWorldScaled = m_World.Scale != Vec3(1);
 }
 
-// The descendants of a stale transform are stale already.
-void Transform::Invalidate() {
-    if (std::exchange(m_bWorldStale, true)) {
+// Most calls find the observers told and the descendants stale already.
+void Transform::Invalidate(std::uint8_t Parts) {
+    const std::uint8_t Was = std::exchange(m_WorldState, m_WorldState | Parts | ObserversTold);
+    if ((Was & ObserversTold) && (Was & Stale)) {
         return;
     }
-    for (ITransformObserver* Observer : m_Observers) {
-        Observer->OnTransformChanged();
+    Spread(Was);
+}
+
+// The observers are told again once a part has been computed since; the descendants are stale already unless the
+// whole placement was fresh.
+void Transform::Spread(std::uint8_t Was) {
+    if (!(Was & ObserversTold)) {
+        for (ITransformObserver* Observer : m_Observers) {
+            Observer->OnTransformChanged();
+        }
     }
-    for (Transform* Child : m_Children) {
-        Child->Invalidate();
+    if (!(Was & Stale)) {
+        for (Transform* Child : m_Children) {
+            Child->Invalidate();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -33,10 +34,15 @@ public:
     void SetLocalScale(const Vec3& Scale);
     void SetLocalEulerAngles(const Vec3& Degrees) { SetLocalRotation(FromEuler(Degrees)); }
 
-    Vec3 GetPosition() const { return GetWorld().Position; }
-    Quat GetRotation() const { return GetWorld().Rotation; }
+    Vec3 GetPosition() const {
+        if (m_WorldState & PositionStale) {
+            ComputePosition();
+        }
+        return m_World.Position;
+    }
+    Quat GetRotation() const { return GetTurn().Rotation; }
     // The product of the scales down the hierarchy, axis by axis: there is no shear.
-    Vec3 GetScale() const { return GetWorld().Scale; }
+    Vec3 GetScale() const { return GetTurn().Scale; }
     Vec3 GetEulerAngles() const { return ToEuler(GetRotation()); }
     void SetPosition(const Vec3& Position);
     void SetRotation(const Quat& Rotation);
@@ -83,18 +89,30 @@ private:
     };
 
     const FPlacement& GetWorld() const {
-        if (m_bWorldStale) {
-            ComputeWorld();
+        GetPosition();
+        return GetTurn();
+    }
+    // The world rotation and scale, which a move of the transform itself leaves as they are.
+    const FPlacement& GetTurn() const {
+        if (m_WorldState & TurnStale) {
+            ComputeTurn();
         }
         return m_World;
     }
-    void ComputeWorld() const;
-    void Invalidate();
+    void ComputePosition() const;
+    void ComputeTurn() const;
+    // Which parts of the world placement are stale, and whether the observers have heard of it since a part was
+    // last computed. A part that is computed reads the whole of the parent's placement, so a transform with a stale
+    // part has a subtree that is stale throughout.
+    enum EWorldState : std::uint8_t { PositionStale = 1, TurnStale = 2, Stale = 3, ObserversTold = 4 };
+
+    void Invalidate(std::uint8_t Parts = Stale);
+    void Spread(std::uint8_t Was);
     void Link(Transform* Parent);
 
     FPlacement m_Local;
     mutable FPlacement m_World;
-    mutable bool m_bWorldStale = false;
+    mutable std::uint8_t m_WorldState = 0;
     // Of the world placement, for the shortcuts of TransformPoint and InverseTransformPoint.
     mutable bool m_bWorldTurned = false;
     mutable bool m_bWorldScaled = false;

@@ -79,6 +79,32 @@ TEST_F(Transforms, AnObserverHearsOfAnAncestorsMoveOncePerRead) {
     Child.RemoveObserver(Counter);
 }
 
+TEST_F(Transforms, AChildReadAfterItsParentMovedFollowsTheParentsNextTurn) {
+    Child.SetParent(&Parent, EKeep::Local);
+    Child.GetPosition();
+    Parent.SetLocalPosition({0, 0, 0});
+    EXPECT_THAT(Child.GetUp(), IsNear({-1, 0, 0}));
+    Parent.SetLocalRotation(NoRotation);
+    EXPECT_THAT(Child.GetUp(), IsNear({0, 1, 0}));
+    EXPECT_THAT(Child.GetPosition(), IsNear({2, 0, 0}));
+}
+
+TEST_F(Transforms, AnObserverThatReadsOnlyThePositionHearsOfEveryMoveAfterIt) {
+    struct FCounter final : ITransformObserver {
+        int Calls = 0;
+        void OnTransformChanged() override { ++Calls; }
+    } Counter;
+    Child.AddObserver(Counter);
+    Child.SetLocalEulerAngles({0, 0, 45});
+    Child.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(Counter.Calls, 1);
+    EXPECT_THAT(Child.GetPosition(), IsNear({2, 0, 0}));
+    Child.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(Counter.Calls, 2);
+    EXPECT_THAT(Child.GetUp(), IsNear({-0.7071f, 0.7071f, 0}));
+    Child.RemoveObserver(Counter);
+}
+
 TEST(Rotations, EulerAnglesRoundTripAndTurnAboutZThenXThenY) {
     for (const Vec3 Angles : {Vec3(0, 0, 180), Vec3(0, 0, 359), Vec3(20, 130, 250), Vec3(340, 0, 0), Vec3(90, 40, 0)}) {
         EXPECT_THAT(ToEuler(FromEuler(Angles)), IsNear(Angles));
