@@ -17,6 +17,14 @@ Vec3 DivideOrZero(const Vec3& Value, const Vec3& Divisor) {
 
 }  // namespace
 
+inline Vec3 Transform::ToLocalPosition(const Vec3& Position) const {
+    return m_Parent ? m_Parent->InverseTransformPoint(Position) : Position;
+}
+
+inline Quat Transform::ToLocalRotation(const Quat& Rotation) const {
+    return m_Parent ? glm::conjugate(m_Parent->GetRotation()) * Rotation : Rotation;
+}
+
 void Transform::SetLocalPosition(const Vec3& Position) {
     if (std::exchange(m_Local.Position, Position) != Position) {
         Invalidate(PositionStale);
@@ -35,12 +43,24 @@ void Transform::SetLocalScale(const Vec3& Scale) {
     }
 }
 
+void Transform::SetLocalPositionAndRotation(const Vec3& Position, const Quat& Rotation) {
+    const std::uint8_t Moved = std::exchange(m_Local.Position, Position) != Position ? PositionStale : 0;
+    const std::uint8_t Turned = std::exchange(m_Local.Rotation, Rotation) != Rotation ? TurnStale : 0;
+    if (Moved | Turned) {
+        Invalidate(Moved | Turned);
+    }
+}
+
 void Transform::SetPosition(const Vec3& Position) {
-    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(Position) : Position);
+    SetLocalPosition(ToLocalPosition(Position));
 }
 
 void Transform::SetRotation(const Quat& Rotation) {
-    SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->GetRotation()) * Rotation : Rotation);
+    SetLocalRotation(ToLocalRotation(Rotation));
+}
+
+void Transform::SetPositionAndRotation(const Vec3& Position, const Quat& Rotation) {
+    SetLocalPositionAndRotation(ToLocalPosition(Position), ToLocalRotation(Rotation));
 }
 
 // Multiplying or dividing by a scale of one, or turning by no rotation, changes no bit, so those steps are skipped.

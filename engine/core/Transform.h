@@ -33,6 +33,8 @@ public:
     void SetLocalRotation(const Quat& Rotation);
     void SetLocalScale(const Vec3& Scale);
     void SetLocalEulerAngles(const Vec3& Degrees) { SetLocalRotation(FromEuler(Degrees)); }
+    // As the two setters one after the other, with one notification.
+    void SetLocalPositionAndRotation(const Vec3& Position, const Quat& Rotation);
 
     Vec3 GetPosition() const {
         if (m_WorldState & PositionStale) {
@@ -47,6 +49,7 @@ public:
     void SetPosition(const Vec3& Position);
     void SetRotation(const Quat& Rotation);
     void SetEulerAngles(const Vec3& Degrees) { SetRotation(FromEuler(Degrees)); }
+    void SetPositionAndRotation(const Vec3& Position, const Quat& Rotation);
 
     Vec3 GetRight() const { return GetRotation() * Vec3(1, 0, 0); }
     Vec3 GetUp() const { return GetRotation() * Vec3(0, 1, 0); }
@@ -99,6 +102,9 @@ private:
         }
         return m_World;
     }
+    // The local values that give these world ones.
+    Vec3 ToLocalPosition(const Vec3& Position) const;
+    Quat ToLocalRotation(const Quat& Rotation) const;
     void ComputePosition() const;
     void ComputeTurn() const;
     // Which parts of the world placement are stale, and whether the observers have heard of it since a part was

@@ -44,16 +44,18 @@ Tween LocalMoveOnAxis(Transform& Target, int Axis, float To, float Duration) {
     });
 }
 
-// Place and Turn are template arguments, so that each step calls them directly.
-template <void (Transform::*Place)(const Vec3&), void (Transform::*Turn)(const Vec3&)>
+// Place and Pose are template arguments, so that each step calls them directly.
+template <void (Transform::*Place)(const Vec3&), void (Transform::*Pose)(const Vec3&, const Quat&)>
 Tween FollowPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode) {
     if (Waypoints.empty()) {
         return {};
     }
     auto Write = [Route = CatmullRomPath(Waypoints, Subdivisions), Mode](Transform& Moved, const Vec3&, float Amount) {
-        (Moved.*Place)(Route.GetPoint(Amount));
+        const Vec3 Point = Route.GetPoint(Amount);
         if (Mode == EPathMode::TopDown2D) {
-            (Moved.*Turn)({0, 0, SignedAngle({0, 1}, Route.GetHeading(Amount))});
+            (Moved.*Pose)(Point, FromEuler({0, 0, SignedAngle({0, 1}, Route.GetHeading(Amount))}));
+        } else {
+            (Moved.*Place)(Point);
         }
     };
     return PlayValue(Target, Duration, &Transform::GetLocalPosition, std::move(Write));
@@ -108,13 +110,13 @@ Tween PunchScale(Transform& Target, const Vec3& Strength, float Duration, int Vi
 }
 
 Tween Path(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode) {
-    return FollowPath<&Transform::SetPosition, &Transform::SetEulerAngles>(Target, Waypoints, Duration, Subdivisions,
-                                                                           Mode);
+    return FollowPath<&Transform::SetPosition, &Transform::SetPositionAndRotation>(Target, Waypoints, Duration,
+                                                                                   Subdivisions, Mode);
 }
 
 Tween LocalPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode) {
-    return FollowPath<&Transform::SetLocalPosition, &Transform::SetLocalEulerAngles>(Target, Waypoints, Duration,
-                                                                                     Subdivisions, Mode);
+    return FollowPath<&Transform::SetLocalPosition, &Transform::SetLocalPositionAndRotation>(
+        Target, Waypoints, Duration, Subdivisions, Mode);
 }
 
 Tween AnchoredMove(RectTransform& Target, Vec2 To, float Duration) {

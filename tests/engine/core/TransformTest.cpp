@@ -105,6 +105,30 @@ TEST_F(Transforms, AnObserverThatReadsOnlyThePositionHearsOfEveryMoveAfterIt) {
     Child.RemoveObserver(Counter);
 }
 
+TEST_F(Transforms, APoseSetAtOnceMatchesAMoveThenATurnAndIsHeardOnce) {
+    struct FCounter final : ITransformObserver {
+        int Calls = 0;
+        void OnTransformChanged() override { ++Calls; }
+    } Counter;
+    Transform& Twin = Object::Create("Twin").GetTransform();
+    Child.SetParent(&Parent);
+    Twin.SetParent(&Parent);
+    Child.AddObserver(Counter);
+    for (const float Degrees : {33.3f, -0.1f, 180.f}) {
+        const Vec3 Position(Degrees / 7, 3.1f, -2);
+        const Quat Rotation = FromEuler({0, 0, Degrees});
+        Child.SetPositionAndRotation(Position, Rotation);
+        Twin.SetPosition(Position);
+        Twin.SetRotation(Rotation);
+        EXPECT_EQ(Child.GetLocalPosition(), Twin.GetLocalPosition());
+        EXPECT_EQ(Child.GetLocalRotation(), Twin.GetLocalRotation());
+        EXPECT_THAT(Child.GetPosition(), IsNear(Position));
+        Child.SetPositionAndRotation(Position, Rotation);
+    }
+    EXPECT_EQ(Counter.Calls, 3);
+    Child.RemoveObserver(Counter);
+}
+
 TEST(Rotations, EulerAnglesRoundTripAndTurnAboutZThenXThenY) {
     for (const Vec3 Angles : {Vec3(0, 0, 180), Vec3(0, 0, 359), Vec3(20, 130, 250), Vec3(340, 0, 0), Vec3(90, 40, 0)}) {
         EXPECT_THAT(ToEuler(FromEuler(Angles)), IsNear(Angles));
