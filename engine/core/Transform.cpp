@@ -55,8 +55,9 @@ void Transform::SetPosition(const Vec3& Position) {
     SetLocalPosition(ToLocalPosition(Position));
 }
 
+// As ToLocalRotation, written out: through it the compiler takes this inline into RotateWorld, which then runs slower.
 void Transform::SetRotation(const Quat& Rotation) {
-    SetLocalRotation(ToLocalRotation(Rotation));
+    SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->GetRotation()) * Rotation : Rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& Position, const Quat& Rotation) {
