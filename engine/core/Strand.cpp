@@ -26,6 +26,7 @@ Strand::Strand(std::coroutine_handle<> Root, FPromiseBase& Promise, Behaviour* H
       m_Promise(Promise),
       m_Host(Host),
       m_HostGeneration(Host ? Host->m_RoutineGeneration : 0),
+      m_HostGenerationNow(Host ? &Host->m_RoutineGeneration : nullptr),
       m_Token(std::move(Token)),
       m_bHosted(Host != nullptr) {
     Promise.Runner = this;
@@ -62,11 +63,6 @@ void Strand::Run() {
     if (!m_Current && m_Promise.Error) {
         LogUncaught(m_Promise.Error);
     }
-}
-
-bool Strand::IsOver() const {
-    const bool bHostStopped = m_bHosted && (!m_Host || m_Host->m_RoutineGeneration != m_HostGeneration);
-    return !m_Current || m_bStopped || bHostStopped || m_Token.IsCancelled();
 }
 
 }  // namespace Engine

@@ -63,7 +63,10 @@ public:
         }
         return m_Condition ? m_Condition->IsMet() : Time::Now(m_WaitClock) >= m_WaitEnd;
     }
-    bool IsOver() const;
+    bool IsOver() const {
+        const bool bHostStopped = m_bHosted && (!m_Host || *m_HostGenerationNow != m_HostGeneration);
+        return !m_Current || m_bStopped || bHostStopped || m_Token.IsCancelled();
+    }
     void Stop() { m_bStopped = true; }
 
 private:
@@ -72,6 +75,8 @@ private:
     FPromiseBase& m_Promise;
     Ref<Behaviour> m_Host;
     std::uint32_t m_HostGeneration = 0;
+    // The host's routine generation as it goes on; read only while the host lives.
+    const std::uint32_t* m_HostGenerationNow = nullptr;
     CancellationToken m_Token;
     const ICondition* m_Condition = nullptr;
     double m_WaitEnd = 0;
