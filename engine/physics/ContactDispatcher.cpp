@@ -140,14 +140,21 @@ bool ContactDispatcher::DeliverTo(Collider2D& Own, Collider2D& Other, const FEve
     const std::vector<Behaviour*>& Listeners = Target.GetBehaviours();
     const std::uint8_t StayBit = Event.bTrigger ? Behaviour::TriggerStayBit : Behaviour::CollisionStayBit;
     const auto HasStayHook = [StayBit](const Behaviour& Listener) { return !(Listener.m_UnusedHooks & StayBit); };
+    const auto IsReachable = [&Target] { return Target.IsAlive() && Target.IsActiveInHierarchy(); };
 
     bool bHasStayHook = false;
-    for (std::size_t Index = 0; Index < Listeners.size() && Target.IsAlive() && Target.IsActiveInHierarchy(); ++Index) {
+    bool bReachable = IsReachable();
+    for (std::size_t Index = 0; Index < Listeners.size() && bReachable; ++Index) {
         Behaviour& Listener = *Listeners[Index];
-        if (Listener.m_bAwake && (Event.Phase != EPhase::Stay || HasStayHook(Listener))) {
+        const bool bCall = Listener.m_bAwake && (Event.Phase != EPhase::Stay || HasStayHook(Listener));
+        if (bCall) {
             CallHook(Listener, Other, Event);
         }
         bHasStayHook |= HasStayHook(Listener);
+        // Only a hook can destroy or deactivate the object.
+        if (bCall) {
+            bReachable = IsReachable();
+        }
     }
     return bHasStayHook;
 }

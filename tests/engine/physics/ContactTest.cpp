@@ -200,6 +200,29 @@ TEST_F(Contacts, AHandlerMayDestroyTheOtherSide) {
     EXPECT_EQ(Hero.Ears.Heard, "EX");
 }
 
+TEST_F(Contacts, AHandlerThatTakesItsOwnObjectAwayKeepsTheEnterFromTheObjectsLaterListeners) {
+    struct Case {
+        const char* Name;
+        void (*Quit)(Object& Own);
+    };
+    for (const Case& c :
+         std::initializer_list<Case>{{"deactivate", [](Object& Own) { Own.SetActive(false); }},
+                                     {"destroy", [](Object& Own) { Object::DestroyImmediate(&Own); }}}) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        const FActor Hero = Spawn(EKind::Hero);
+        const FActor Prop = Spawn(EKind::Prop);
+        std::string LaterHeard;
+        Recorder& Later = Hero.Collider.GetObject().AddComponent<Recorder>();
+        Later.OnEnter = [&] { LaterHeard += 'E'; };
+        Object& Own = Hero.Collider.GetObject();
+        Hero.Ears.OnEnter = [&] { c.Quit(Own); };
+        FixedSteps(3);
+        EXPECT_EQ(LaterHeard, "");
+        EXPECT_EQ(Prop.Ears.Heard, "EX");
+    }
+}
+
 TEST_F(Contacts, AnIgnoredPairStaysIgnoredThroughDisablingUntilItIsAllowedAgain) {
     const FActor Hero = Spawn(EKind::Hero);
     const FActor Sight = Spawn(EKind::Sight);
