@@ -1,5 +1,6 @@
 #include "app/runner/Autopilot.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Joystick.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -39,9 +40,18 @@ float Gap(const Hero& A, const Hero& B) {
 // By their colliders: Arena's generated props do not lie under the level's props parent.
 Autopilot::Autopilot(GameMode& Match) : m_Match(&Match) {
     for (const Collider2D* Each : Physics2D::OverlapCircle(Vec2(0), WholeLevel)) {
-        if (const Breakable* Prop = Each->GetComponent<Breakable>()) {
-            m_Props.push_back({Prop->Collider2D, Prop->LifeTimer, &Prop->GetTransform()});
+        const Breakable* Prop = Each->GetComponent<Breakable>();
+        if (!Prop) {
+            continue;
         }
+        const Object& Whole = Prop->GetObject();
+        const Collider2D& Collider = *Prop->Collider2D;
+        const LifeTimer& Life = *Prop->LifeTimer;
+        if (&Collider.GetObject() != &Whole || &Life.GetObject() != &Whole) {
+            Log::Error("The autopilot cannot weigh a prop whose collider or life timer lies on another object", &Whole);
+            continue;
+        }
+        m_Props.push_back({&Collider, &Life, &Prop->GetTransform(), Whole.GetLiveness()});
     }
 }
 
@@ -85,7 +95,7 @@ std::optional<Vec2> Autopilot::FindProp(const Hero& Player) const {
     std::optional<Vec2> Best;
     float BestRate = 0;
     for (const FProp& Prop : m_Props) {
-        if (!Prop.Collider->IsActiveAndEnabled()) {
+        if (!Prop.Whole.IsAlive() || !Prop.Collider->IsActiveAndEnabled()) {
             continue;
         }
         const LifeTimer& Life = *Prop.Life;

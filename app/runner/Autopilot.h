@@ -9,7 +9,7 @@
 namespace Engine {
 class Collider2D;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Gorvane {
 class GameMode;
@@ -32,11 +32,13 @@ private:
     std::optional<Engine::Vec2> FindPrey(const Hero& Player) const;
     std::optional<Engine::Vec2> FindProp(const Hero& Player) const;
 
-    // What the weighing reads of a prop, reached in one step each.
+    // What the weighing reads of a prop, reached in one step each. All of it lies on one object, whose
+    // liveness covers the three.
     struct FProp {
-        Engine::Ref<Engine::Collider2D> Collider;
-        Engine::Ref<LifeTimer> Life;
-        Engine::Ref<Engine::Transform> Place;
+        const Engine::Collider2D* Collider;
+        const LifeTimer* Life;
+        const Engine::Transform* Place;
+        Engine::Liveness Whole;
     };
 
     Engine::Ref<GameMode> m_Match;
