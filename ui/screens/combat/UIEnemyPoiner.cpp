@@ -1,6 +1,5 @@
 #include "ui/screens/combat/UIEnemyPoiner.h"
 
-#include "engine/core/PortableMath.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,7 +87,7 @@ void UIEnemyPoiner::PointAtEnemy(const FCameraProjection& View, const Vec3& Enem
     }
     m_PointedAt = TargetPositionScreenPoint;
 
-    const Quat Heading = FromEuler({0, 0, GetAngleFromVectorFloat(TargetPositionScreenPoint)});
+    const Quat Heading = TurnTowards(TargetPositionScreenPoint);
     Transform& Arrow = ArrowImage->GetTransform();
     Arrow.SetLocalPosition(Vec3(ClampPos(TargetPositionScreenPoint), 0));
     Arrow.SetLocalRotation(Heading);
@@ -104,9 +103,17 @@ Vec2 UIEnemyPoiner::ClampPos(Vec2 Point) const {
     return {Point.y == 0 ? 0 : Point.x * (Y / Point.y), Y};
 }
 
-float UIEnemyPoiner::GetAngleFromVectorFloat(Vec2 Direction) {
-    const float Degrees = IsNearlyZero(Direction) ? 0 : Atan2(Direction.y, Direction.x) * Rad2Deg;
-    return Degrees < 0 ? Degrees + 360 : Degrees;
+// With L the length, the half turn's (cos, sin) is parallel to (L + x, y) and to (y, L - x), of squared lengths
+// 2L(L + x) and 2L(L - x); the one that adds two numbers of the same sign keeps its precision.
+Quat UIEnemyPoiner::TurnTowards(Vec2 Direction) {
+    if (IsNearlyZero(Direction)) {
+        return NoRotation;
+    }
+    const float Length = std::sqrt(SqrLength(Direction));
+    const float Sum = Length + std::abs(Direction.x);
+    const float Scale = 1 / std::sqrt(2 * Length * Sum);
+    const Vec2 Half = Direction.x >= 0 ? Vec2(Sum, Direction.y) : Vec2(Direction.y, Sum);
+    return {Half.x * Scale, 0, 0, Half.y * Scale};
 }
 
 }  // namespace Gorvane

@@ -34,8 +34,8 @@ public:
 
     // Where the ray from the area's centre through the point meets the padded edge.
     Engine::Vec2 ClampPos(Engine::Vec2 Point) const;
-    // Degrees counter-clockwise from +x, in [0, 360).
-    static float GetAngleFromVectorFloat(Engine::Vec2 Direction);
+    // The turn about z that takes +x along the direction; none for a nearly zero one.
+    static Engine::Quat TurnTowards(Engine::Vec2 Direction);
 
 protected:
     void Awake() override;

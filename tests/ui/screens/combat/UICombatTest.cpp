@@ -207,6 +207,41 @@ TEST_F(UICombatTest, ArrowSitsOnTheEdgeTowardsALiveEnemyOutOfSight) {
     }
 }
 
+TEST_F(UICombatTest, ArrowPointsFromTheCentreAtTheEnemyAllAroundAndKeepsItsNumberUpright) {
+    StartQuietMatch(EGameMode::ARCADE);
+    const UIEnemyPoiner& Pointer = *Hud().UIEnemyPoiner;
+    const Transform& Arrow = Pointer.ArrowImage->GetTransform();
+    // Every 15 degrees, and either side of straight left, where the turn's half-angle passes a right angle.
+    std::vector<float> Degrees{179.9f, 180.1f, -0.1f};
+    for (int Index = 0; Index < 24; ++Index) {
+        Degrees.push_back(15.f * Index);
+    }
+    for (const float Angle : Degrees) {
+        SCOPED_TRACE(Angle);
+        const Vec2 Way(std::cos(Angle * Deg2Rad), std::sin(Angle * Deg2Rad));
+        Enemy(0).GetTransform().SetPosition(Player().GetTransform().GetPosition() + Vec3(Way * 60.f, 0));
+        Step();
+        ASSERT_TRUE(IsVisible(&Arrow));
+        const Vec2 Placed = glm::normalize(Vec2(Arrow.GetLocalPosition()));
+        EXPECT_LT(glm::distance(Vec2(Arrow.GetRight()), Placed), 1e-5);
+        EXPECT_LT(glm::distance(Placed, Way), 0.05);
+        EXPECT_NEAR(glm::length(Arrow.GetLocalRotation()), 1, 1e-6);
+        EXPECT_LT(glm::distance(Pointer.CircleWithText->GetRight(), Vec3(1, 0, 0)), 1e-5);
+    }
+}
+
+TEST(UIEnemyPoinerTurn, TakesXAlongTheDirectionExactlyEnoughAndNoneForNothing) {
+    for (const Vec2 Direction :
+         {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1), Vec2(-500, 1e-3f), Vec2(-500, -1e-3f), Vec2(-500, 0),
+          Vec2(300, -400), Vec2(-3, -4), Vec2(1e-4f, 0), Vec2(-1e-4f, 1e-4f)}) {
+        SCOPED_TRACE(testing::PrintToString(std::pair(Direction.x, Direction.y)));
+        const Quat Turn = UIEnemyPoiner::TurnTowards(Direction);
+        EXPECT_NEAR(glm::length(Turn), 1, 1e-6);
+        EXPECT_LT(glm::distance(Turn * Vec3(1, 0, 0), Vec3(glm::normalize(Direction), 0)), 1e-6);
+    }
+    EXPECT_EQ(UIEnemyPoiner::TurnTowards({1e-6f, 0}), NoRotation);
+}
+
 TEST_F(UICombatTest, APausedArrowStaysPutShowsTheEnemysPowerAndFollowsAMove) {
     StartQuietMatch(EGameMode::ARCADE);
     const UIEnemyPoiner& Pointer = *Hud().UIEnemyPoiner;
