@@ -40,19 +40,22 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
 }
 
 Vec3 CatmullRomPath::GetPoint(float Share) const {
-    const float Distance = Clamp01(Share) * m_Distances.back();
-    const std::size_t After = FindAfter(Distance);
-    if (After == m_Distances.size()) {
-        return m_End;
-    }
-    const std::ptrdiff_t Before = After - 1;
-    const float Piece = Before + (Distance - m_Distances[Before]) / (m_Distances[After] - m_Distances[Before]);
-    return Evaluate(Piece / m_Subdivisions);
+    const float Distance = ToDistance(Share);
+    return GetPointAt(Distance, FindAfter(Distance));
 }
 
 Vec3 CatmullRomPath::GetHeading(float Share) const {
-    constexpr float Reach = 0.002f;
-    return GetPoint(Share + Reach) - GetPoint(Share - Reach);
+    return GetPoint(Share + HeadingReach) - GetPoint(Share - HeadingReach);
+}
+
+// The points just ahead and just behind are searched for from the point's own place.
+CatmullRomPath::FCourse CatmullRomPath::GetCourse(float Share) const {
+    const float Distance = ToDistance(Share);
+    const std::size_t After = FindAfter(Distance);
+    const float Ahead = ToDistance(Share + HeadingReach);
+    const float Behind = ToDistance(Share - HeadingReach);
+    return {GetPointAt(Distance, After),
+            GetPointAt(Ahead, FindAfter(Ahead, After)) - GetPointAt(Behind, FindAfter(Behind, After))};
 }
 
 }  // namespace Engine

@@ -19,6 +19,13 @@ public:
     // The way the path runs there; not of unit length.
     Vec3 GetHeading(float Share) const;
 
+    struct FCourse {
+        Vec3 Point;
+        Vec3 Heading;
+    };
+    // GetPoint and GetHeading together, with the lookups shared.
+    FCourse GetCourse(float Share) const;
+
 private:
     // The cubic from one waypoint to the next, in powers of the share of the way.
     struct FSegment {
@@ -28,19 +35,32 @@ private:
         Vec3 Cube;
     };
 
+    static constexpr float HeadingReach = 0.002f;
+
     int GetSegmentCount() const { return static_cast<int>(m_Segments.size()); }
-    // The first subdivision point farther than Distance, as std::upper_bound finds it. It walks from the last
-    // answer with upper_bound's own test, so a distance that is not a number lands at the end.
-    std::size_t FindAfter(float Distance) const {
-        std::size_t After = m_LastAfter;
+    float ToDistance(float Share) const { return Clamp01(Share) * m_Distances.back(); }
+    // The first subdivision point farther than Distance, as std::upper_bound finds it. It walks from From with
+    // upper_bound's own test, so a distance that is not a number lands at the end.
+    std::size_t FindAfter(float Distance, std::size_t From) const {
+        std::size_t After = From;
         while (After > 0 && Distance < m_Distances[After - 1]) {
             --After;
         }
         while (After < m_Distances.size() && !(Distance < m_Distances[After])) {
             ++After;
         }
-        m_LastAfter = After;
         return After;
+    }
+    // Starts from the last answer: a tween asks for nearby distances, frame after frame.
+    std::size_t FindAfter(float Distance) const { return m_LastAfter = FindAfter(Distance, m_LastAfter); }
+    // The point at Distance, with After as FindAfter gives it.
+    Vec3 GetPointAt(float Distance, std::size_t After) const {
+        if (After == m_Distances.size()) {
+            return m_End;
+        }
+        const std::ptrdiff_t Before = After - 1;
+        const float Piece = Before + (Distance - m_Distances[Before]) / (m_Distances[After] - m_Distances[Before]);
+        return Evaluate(Piece / m_Subdivisions);
     }
     // Waypoint n lies at position n.
     Vec3 Evaluate(float Position) const {
@@ -55,7 +75,6 @@ private:
     // From the start to each subdivision point.
     std::vector<float> m_Distances;
     int m_Subdivisions;
-    // Where FindAfter starts: a tween asks for nearby distances, frame after frame.
     mutable std::size_t m_LastAfter = 0;
 };
 

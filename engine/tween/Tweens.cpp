@@ -44,6 +44,19 @@ Tween LocalMoveOnAxis(Transform& Target, int Axis, float To, float Duration) {
     });
 }
 
+// FromEuler({0, 0, SignedAngle({0, 1}, Heading)}), bit for bit, without the steps that change no bit: the vector
+// it is measured from has unit length and no x, and a turn about z alone is one sine and cosine of half the angle.
+Quat TurnUpAlong(Vec2 Heading) {
+    const float Length = std::sqrt(SqrLength(Heading));
+    float Degrees = 0;
+    if (!(Length < 1e-15f)) {
+        const float Unsigned = Acos(Clamp((0.f * Heading.x + Heading.y) / Length, -1.f, 1.f)) * Rad2Deg;
+        Degrees = 0.f * Heading.y - Heading.x < 0 ? -Unsigned : Unsigned;
+    }
+    const FSinCos Half = SinCos(Degrees * Deg2Rad * 0.5f);
+    return {Half.Cos, 0.f * Half.Sin, 0.f * Half.Sin, Half.Sin};
+}
+
 // Place and Pose are template arguments, so that each step calls them directly.
 template <void (Transform::*Place)(const Vec3&), void (Transform::*Pose)(const Vec3&, const Quat&)>
 Tween FollowPath(Transform& Target, std::span<const Vec3> Waypoints, float Duration, int Subdivisions, EPathMode Mode) {
@@ -51,11 +64,11 @@ Tween FollowPath(Transform& Target, std::span<const Vec3> Waypoints, float Durat
         return {};
     }
     auto Write = [Route = CatmullRomPath(Waypoints, Subdivisions), Mode](Transform& Moved, const Vec3&, float Amount) {
-        const Vec3 Point = Route.GetPoint(Amount);
         if (Mode == EPathMode::TopDown2D) {
-            (Moved.*Pose)(Point, FromEuler({0, 0, SignedAngle({0, 1}, Route.GetHeading(Amount))}));
+            const CatmullRomPath::FCourse Course = Route.GetCourse(Amount);
+            (Moved.*Pose)(Course.Point, TurnUpAlong(Course.Heading));
         } else {
-            (Moved.*Place)(Point);
+            (Moved.*Place)(Route.GetPoint(Amount));
         }
     };
     return PlayValue(Target, Duration, &Transform::GetLocalPosition, std::move(Write));

@@ -18,6 +18,9 @@ TEST(CatmullRomPath, GivesTheSamePointsInWhateverOrderItIsAsked) {
         const CatmullRomPath Fresh(Waypoints, 10);
         EXPECT_EQ(Asked.GetPoint(Share), Fresh.GetPoint(Share));
         EXPECT_EQ(Asked.GetHeading(Share), CatmullRomPath(Waypoints, 10).GetHeading(Share));
+        const CatmullRomPath::FCourse Course = Asked.GetCourse(Share);
+        EXPECT_EQ(Course.Point, CatmullRomPath(Waypoints, 10).GetPoint(Share));
+        EXPECT_EQ(Course.Heading, CatmullRomPath(Waypoints, 10).GetHeading(Share));
     }
 }
 

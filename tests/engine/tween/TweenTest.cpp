@@ -1,6 +1,7 @@
 #include "engine/assets/AnimationCurve.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/Harness.h"
+#include "engine/tween/CatmullRomPath.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace Engine {
 namespace {
@@ -232,6 +236,39 @@ TEST_F(TweenTest, OnlyATopDownPathTurnsItsTargetAlongTheWay) {
     Advance(0.5);
     EXPECT_LT(A.GetUp().y, -0.5f);
     EXPECT_EQ(B.GetRotation(), NoRotation);
+}
+
+// The turn along a top-down path feeds the colliders of moving props, so it must be the Euler turn to the bit,
+// zeros' signs included: headings along and across the axes, to either side, and none at all.
+TEST_F(TweenTest, ATopDownPathTurnsExactlyAsTheEulerAngleOfItsHeading) {
+    using FBits = std::array<std::uint32_t, 7>;
+    const auto Bits = [](const Vec3& Point, const Quat& Turn) {
+        return FBits{std::bit_cast<std::uint32_t>(Point.x), std::bit_cast<std::uint32_t>(Point.y),
+                     std::bit_cast<std::uint32_t>(Point.z), std::bit_cast<std::uint32_t>(Turn.w),
+                     std::bit_cast<std::uint32_t>(Turn.x),  std::bit_cast<std::uint32_t>(Turn.y),
+                     std::bit_cast<std::uint32_t>(Turn.z)};
+    };
+    const std::vector<std::vector<Vec3>> Routes = {{{0, 0, 0}, {0, 5, 0}, {0, -3, 0}},
+                                                   {{0, 0, 0}, {-4, 0, 0}, {6, 0, 0}},
+                                                   {{1, 2, 0}, {1, 2, 0}},
+                                                   {{8, 0, 0}, {8, 8, 0}, {0, 8, 0}, {-8, 8, 0}, {8, 0, 0}}};
+    for (const std::vector<Vec3>& Route : Routes) {
+        SCOPED_TRACE(Route.size());
+        Tweens::Kill(&A);
+        const CatmullRomPath Spline(Route, Tweens::DefaultSubdivisions);
+        const double Start = Time::GameTime();
+        Tweens::Path(A, Route, 2, Tweens::DefaultSubdivisions, EPathMode::TopDown2D)
+            .SetEase(EEase::Linear)
+            .SetLoops(2, ELoop::Yoyo);
+        for (int Frame = 0; Frame < 239; ++Frame) {
+            Step();
+            const double Cycles = (Time::GameTime() - Start) / 2;
+            const float InCycle = static_cast<float>(Cycles - std::min(1, static_cast<int>(Cycles)));
+            const float Share = Cycles >= 2 ? 0 : (Cycles >= 1 ? 1 - InCycle : InCycle);
+            const Quat Expected = FromEuler({0, 0, SignedAngle({0, 1}, Spline.GetHeading(Share))});
+            ASSERT_EQ(Bits(A.GetPosition(), A.GetRotation()), Bits(Spline.GetPoint(Share), Expected)) << Frame;
+        }
+    }
 }
 
 TEST_F(TweenTest, APathWithoutLengthStaysOnItsPoint) {
