@@ -6,6 +6,9 @@
 #include "foundation/util/ExtensionMethods.h"
 #include "match/GameLayers.h"
 #include "match/hero/AIAgent.h"
+#include "match/hero/Hero.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <optional>
@@ -64,14 +67,34 @@ void CombatMovement2D::Track(Transform* TrackMeToSet, float TrackTime) {
 
 void CombatMovement2D::Start() {
     MoveMask = Layers::GetMask({GameLayers::Breakable});
+    m_Restorer = FindRestorer();
 }
 
+// Behaviours of one object update in the order they were added.
+Hero* CombatMovement2D::FindRestorer() const {
+    Hero* Found = GetComponent<Hero>();
+    const std::vector<Behaviour*>& Order = GetObject().GetBehaviours();
+    return Found && std::ranges::find(Order, Found) > std::ranges::find(Order, this) ? Found : nullptr;
+}
+
+bool CombatMovement2D::IsPutBack() const {
+    const Hero* Restorer = m_Restorer.Get();
+    return Restorer && Restorer->AIAgent.Get() && Restorer->IsActiveAndEnabled();
+}
+
+bool CombatMovement2D::IsPushing() const {
+    return ImpulseRemainedTime > 0 && !IsNearlyZero(ImpulseDirection);
+}
+
+// Nothing reads the position between the steps and the put-back, so an undone move is left out; a push steps from
+// where the travel took the hero, so the travel is taken while a push runs.
 void CombatMovement2D::Update() {
     const float DeltaTime = Time::DeltaTime();
+    const bool bPutBack = IsPutBack();
     UpdateLookDirection();
-    Travel(DeltaTime);
+    Travel(DeltaTime, bPutBack && !IsPushing());
     Turn(DeltaTime);
-    Push(DeltaTime);
+    Push(DeltaTime, bPutBack);
 }
 
 void CombatMovement2D::UpdateLookDirection() {
@@ -85,10 +108,10 @@ void CombatMovement2D::UpdateLookDirection() {
     }
 }
 
-void CombatMovement2D::Travel(float DeltaTime) {
+void CombatMovement2D::Travel(float DeltaTime, bool bMoveUndone) {
     Moving = !IsNearlyZero(CurrentMoveDir);
     if (Moving && !bAIControlled) {
-        Step(CurrentMoveDir, Speed * DeltaTime);
+        Step(CurrentMoveDir, Speed * DeltaTime, bMoveUndone);
     }
 }
 
@@ -106,23 +129,26 @@ void CombatMovement2D::Turn(float DeltaTime) {
     }
 }
 
-void CombatMovement2D::Push(float DeltaTime) {
-    if (ImpulseRemainedTime <= 0 || IsNearlyZero(ImpulseDirection)) {
+void CombatMovement2D::Push(float DeltaTime, bool bMoveUndone) {
+    if (!IsPushing()) {
         return;
     }
     ImpulseRemainedTime -= DeltaTime;
     if (!bAIControlled) {
-        Step(ImpulseDirection, ImpulseSpeed * DeltaTime);
+        Step(ImpulseDirection, ImpulseSpeed * DeltaTime, bMoveUndone);
     }
 }
 
-void CombatMovement2D::Step(Vec2 Dir, float Offset) {
+void CombatMovement2D::Step(Vec2 Dir, float Offset, bool bMoveUndone) {
     if (Offset == 0) {
         return;
     }
     const std::optional<FRaycastHit2D> Hit =
         Physics2D::Raycast(GetPlanePosition(), Dir, ProbeLengths * Offset, MoveMask);
     bObstacleHit = Hit.has_value();
+    if (bMoveUndone) {
+        return;
+    }
     if (Hit) {
         Slide(*Hit, Offset);
     } else {

@@ -10,6 +10,7 @@ struct FRaycastHit2D;
 namespace Gorvane {
 
 class AIAgent;
+class Hero;
 
 // Steps a hero across the arena, slides it along the faces of props and turns it the way it travels.
 class CombatMovement2D final : public Engine::Behaviour {
@@ -50,14 +51,22 @@ protected:
     void Update() override;
 
 private:
+    Hero* FindRestorer() const;
+    // The hero puts a bot back on its agent after this component's frame, which undoes the bot's own moves.
+    bool IsPutBack() const;
+    bool IsPushing() const;
     void UpdateLookDirection();
-    void Travel(float DeltaTime);
+    void Travel(float DeltaTime, bool bMoveUndone);
     void Turn(float DeltaTime);
-    void Push(float DeltaTime);
-    void Step(Engine::Vec2 Dir, float Offset);
+    void Push(float DeltaTime, bool bMoveUndone);
+    // Only probes for a prop when the move would be undone.
+    void Step(Engine::Vec2 Dir, float Offset, bool bMoveUndone);
     void Slide(const Engine::FRaycastHit2D& Hit, float MoveOffset);
     Engine::Vec2 GetPlanePosition() const;
     void Translate(Engine::Vec2 Offset);
+
+    // The hero on this object, when its frame update comes after this one's.
+    Engine::Ref<Hero> m_Restorer;
 };
 
 }  // namespace Gorvane

@@ -163,6 +163,30 @@ TEST_F(Movement, APushLastsItsTimeAndAnAgentDrivenHeroTakesNoSteps) {
     EXPECT_LE(Walker.MoveComp->ImpulseRemainedTime, 0);
 }
 
+// The travel ends at 1.85, so only a push that steps from there reaches the face at 2.
+TEST_F(Movement, ABotPutBackOnItsAgentEndsThereAndStillNoticesThePropsAhead) {
+    Hero& Bot = Spawn(BotSlot);
+    Transform& Guide = Object::Create("Agent").GetTransform();
+    Bot.AIAgent = &Guide.GetObject().AddComponent<AIAgent>();
+    PlaceWall({3, 0}, {2, 2});
+    struct Case {
+        Vec2 Direction;
+        bool bPush;
+        bool bHit;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{1, 0}, false, false}, {{1, 0}, true, true}, {{-1, 0}, false, false}, {{0, 1}, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Direction.x << ", " << c.Direction.y << " push " << c.bPush);
+        Guide.SetPosition({1.75f, 0, 0});
+        Bot.GetTransform().SetPosition({1.75f, 0, 0});
+        Bot.MoveComp->Move(c.Direction);
+        Bot.MoveComp->Impulse(c.Direction, 4, c.bPush ? Frame / 2 : 0);
+        Step(1, Frame);
+        EXPECT_EQ(PositionOf(Bot), Vec3(1.75f, 0, 0));
+        EXPECT_EQ(Bot.MoveComp->bObstacleHit, c.bHit);
+    }
+}
+
 TEST_F(Movement, SetPositionKeepsTheHeroOnTheGraph) {
     Object::Create("Graph").AddComponent<NavGraph>(NavGrid({-10, -10}, {10, 10}, 1));
     const Hero& Placed = Spawn(BotSlot);
