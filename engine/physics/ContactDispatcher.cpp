@@ -11,19 +11,6 @@ void ContactDispatcher::Watch(FColliderProxy& A, FColliderProxy& B) {
     B.Partners.push_back(&A);
 }
 
-void ContactDispatcher::Drop(const FPairFilter& Matches) {
-    for (FPair& Pair : m_Pairs) {
-        if (!Pair.A || !Matches(*Pair.A, *Pair.B)) {
-            continue;
-        }
-        if (Pair.bTouching) {
-            m_PendingExits.push_back(MakeEvent(Pair, EPhase::Exit));
-        }
-        Unlink(Pair);
-    }
-    FlushExits();
-}
-
 void ContactDispatcher::Step() {
     // Hooks can drop pairs but never add or erase one, so the list holds still.
     for (FPair& Pair : m_Pairs) {
@@ -84,14 +71,13 @@ void ContactDispatcher::ReportChange(FPair& Pair) {
 inline bool ContactDispatcher::KeepsResult(const FPair& Pair) {
     const FColliderProxy& A = *Pair.A;
     const FColliderProxy& B = *Pair.B;
-    return Pair.bTested && A.DriftEra == Pair.EraA && B.DriftEra == Pair.EraB && A.Drift + B.Drift < Pair.Budget;
+    return A.DriftEra == Pair.EraA && B.DriftEra == Pair.EraB && A.Drift + B.Drift < Pair.Budget;
 }
 
 void ContactDispatcher::Retest(FPair& Pair) {
     const FColliderProxy& A = *Pair.A;
     const FColliderProxy& B = *Pair.B;
     Pair.bTouching = A.Shape.Overlaps(B.Shape);
-    Pair.bTested = true;
     Pair.EraA = A.DriftEra;
     Pair.EraB = B.DriftEra;
     Pair.Budget = A.Drift + B.Drift + A.Shape.GetClearance(B.Shape);

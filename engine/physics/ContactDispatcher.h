@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -14,11 +13,10 @@ struct FColliderProxy;
 // Private to engine/physics.
 class ContactDispatcher {
 public:
-    using FPairFilter = std::function<bool(const FColliderProxy&, const FColliderProxy&)>;
-
     void Watch(FColliderProxy& A, FColliderProxy& B);
-    // Stops watching the pairs that match; those in contact get their exits.
-    void Drop(const FPairFilter& Matches);
+    // Stops watching the pairs for which Matches(A, B) holds; those in contact get their exits.
+    template <class TMatches>
+    void Drop(TMatches Matches);
     // Tests every pair and reports what it finds.
     void Step();
     // The other sides of the pairs in contact that hold Proxy.
@@ -32,8 +30,8 @@ private:
         FColliderProxy* A = nullptr;
         FColliderProxy* B = nullptr;
         // While the two sides' drifts, in the eras they had at the last test, sum to less than this, the test keeps
-        // its last result.
-        double Budget = 0;
+        // its last result. Below any drift until the first test.
+        double Budget = -1;
         std::uint32_t EraA = 0;
         std::uint32_t EraB = 0;
         // The two sides' reach eras when the reaches were last found to overlap.
@@ -41,7 +39,6 @@ private:
         std::uint32_t ReachEraB = 0;
         bool bTouching = false;
         bool bTrigger = false;
-        bool bTested = false;
         // Cleared when a stay finds no hook on either side, so that the rest of the contact costs no calls.
         bool bStayHeard = false;
     };
@@ -73,5 +70,19 @@ private:
     bool m_bDelivering = false;
     bool m_bHasDroppedPairs = false;
 };
+
+template <class TMatches>
+void ContactDispatcher::Drop(TMatches Matches) {
+    for (FPair& Pair : m_Pairs) {
+        if (!Pair.A || !Matches(*Pair.A, *Pair.B)) {
+            continue;
+        }
+        if (Pair.bTouching) {
+            m_PendingExits.push_back(MakeEvent(Pair, EPhase::Exit));
+        }
+        Unlink(Pair);
+    }
+    FlushExits();
+}
 
 }  // namespace Engine
