@@ -19,6 +19,8 @@ struct FColliderProxy final : ITransformObserver {
     explicit FColliderProxy(Collider2D& Collider) : Owner(Collider) {}
 
     void OnTransformChanged() override;
+    // Whether queries can find it: it is in one of its layer's trees or in its list of moving colliders.
+    bool IsIndexed() const { return TreeNode != b2_nullNode || bMoving; }
 
     FShape2D Shape;
     // Holds the shape, with room to move. Colliders whose reaches overlap are partners, tested in every step.
@@ -44,6 +46,8 @@ struct FColliderProxy final : ITransformObserver {
     int TreeNode = b2_nullNode;
     // Whether the node is in the layer's tree of large colliders.
     bool bLarge = false;
+    // Whether it is in the layer's list of colliders that have moved, instead of a tree.
+    bool bMoving = false;
     bool bShapeStale = false;
     bool bSearchPending = false;
     std::vector<Ref<Collider2D>> Ignored;

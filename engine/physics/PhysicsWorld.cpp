@@ -14,6 +14,8 @@ namespace {
 constexpr float RoomToMove = 1.5f;
 // Half the width or height beyond which a collider counts as large.
 constexpr float LargeExtent = 16;
+// How many moving colliders a layer lists before the rest move in its tree.
+constexpr std::size_t MostMoving = 32;
 // How far a region reaches around the first ray that made it, and how long a ray may be to be answered from one.
 constexpr float RegionMargin = 3;
 constexpr float NearRayExtent = 8;
@@ -93,6 +95,11 @@ void PhysicsWorld::Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
             const FCallback Callback{*Tree, Bounds, Visit};
             Tree->Query(&Callback, Bounds);
         }
+        for (FColliderProxy* Proxy : Layer.Moving) {
+            if (b2TestOverlap(Proxy->Reach, Bounds)) {
+                Visit(*Proxy);
+            }
+        }
     });
 }
 
@@ -171,8 +178,8 @@ void PhysicsWorld::Remove(FColliderProxy& Proxy) {
     if (std::exchange(Proxy.bSearchPending, false)) {
         std::erase(m_PendingSearches, &Proxy);
     }
-    if (Proxy.TreeNode != b2_nullNode) {
-        DestroyNode(Proxy, Layer);
+    if (Proxy.IsIndexed()) {
+        Extract(Proxy, Layer);
         EndRegionsAround(Proxy);
     }
     if (!Proxy.Partners.empty()) {
@@ -244,7 +251,12 @@ void PhysicsWorld::IgnoreLayerCollision(int LayerA, int LayerB, bool bIgnore) {
         return;
     }
     const Vec2 Far(std::numeric_limits<float>::max());
-    Query(MakeBounds(-Far, Far), Layers::MaskOf(LayerA), [this](FColliderProxy& Proxy) { RequestSearch(Proxy); });
+    m_Found.clear();
+    Query(MakeBounds(-Far, Far), Layers::MaskOf(LayerA), [this](FColliderProxy& Proxy) { m_Found.push_back(&Proxy); });
+    SortBySerial(m_Found);
+    for (FColliderProxy* Proxy : m_Found) {
+        RequestSearch(*Proxy);
+    }
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider2D& A, const Collider2D& B) const {
@@ -287,17 +299,17 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     const b2AABB Bounds = MakeBounds(Proxy.Shape.Center - Extents, Proxy.Shape.Center + Extents);
     const bool bLarge = std::max(Extents.x, Extents.y) > LargeExtent;
     if (Proxy.TreeNode != b2_nullNode && Proxy.bLarge != bLarge) {
-        DestroyNode(Proxy, Layer);
+        Extract(Proxy, Layer);
     }
-    if (Proxy.TreeNode == b2_nullNode) {
+    if (!Proxy.IsIndexed()) {
         Proxy.Reach = Bounds;
         ++Proxy.ReachEra;
         Proxy.bLarge = bLarge;
-        CreateNode(Proxy, Layer);
+        Insert(Proxy, Layer);
     } else if (!Proxy.Reach.Contains(Bounds)) {
         Proxy.Reach = GetBounds(Proxy.Shape, RoomToMove);
         ++Proxy.ReachEra;
-        Layer.TreeOf(Proxy).MoveProxy(Proxy.TreeNode, Proxy.Reach, b2Vec2_zero);
+        Move(Proxy, Layer);
     } else {
         return;
     }
@@ -305,7 +317,7 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     RequestSearch(Proxy);
 }
 
-void PhysicsWorld::CreateNode(FColliderProxy& Proxy, FLayer& Layer) {
+void PhysicsWorld::Insert(FColliderProxy& Proxy, FLayer& Layer) {
     Proxy.Body = Proxy.Owner.GetComponentInParent<Rigidbody2D>();
     Proxy.TreeNode = Layer.TreeOf(Proxy).CreateProxy(Proxy.Reach, &Proxy);
     if (Proxy.Body && Layer.Bodies++ == 0) {
@@ -313,11 +325,28 @@ void PhysicsWorld::CreateNode(FColliderProxy& Proxy, FLayer& Layer) {
     }
 }
 
-void PhysicsWorld::DestroyNode(FColliderProxy& Proxy, FLayer& Layer) {
-    Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+void PhysicsWorld::Extract(FColliderProxy& Proxy, FLayer& Layer) {
+    if (std::exchange(Proxy.bMoving, false)) {
+        std::erase(Layer.Moving, &Proxy);
+    } else {
+        Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+    }
     if (Proxy.Body && --Layer.Bodies == 0) {
         m_LayersWithBodies &= ~Layers::MaskOf(Proxy.Layer);
     }
+}
+
+void PhysicsWorld::Move(FColliderProxy& Proxy, FLayer& Layer) {
+    if (Proxy.bMoving) {
+        return;
+    }
+    if (Layer.Moving.size() == MostMoving) {
+        Layer.TreeOf(Proxy).MoveProxy(Proxy.TreeNode, Proxy.Reach, b2Vec2_zero);
+        return;
+    }
+    Layer.TreeOf(Proxy).DestroyProxy(std::exchange(Proxy.TreeNode, b2_nullNode));
+    Layer.Moving.push_back(&Proxy);
+    Proxy.bMoving = true;
 }
 
 void PhysicsWorld::RequestSearch(FColliderProxy& Proxy) {

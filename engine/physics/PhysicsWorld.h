@@ -38,6 +38,9 @@ private:
         // Colliders as long as the arena's walls would make every node of the tree above them as large, and every
         // query walk down to them, so they have a tree of their own.
         b2DynamicTree LargeTree;
+        // Colliders that have left their first reach, a few dozen at most, scanned by every query: with the few that
+        // move (heroes, their sight, traffic), that costs less than moving their nodes in a tree.
+        std::vector<FColliderProxy*> Moving;
         std::vector<FColliderProxy*> Stale;
         LayerMask Ignored = 0;
         // How many of its colliders in the trees belong to a body.
@@ -73,8 +76,10 @@ private:
 
     void RefreshShapes(LayerMask Mask);
     void RefreshShape(FColliderProxy& Proxy, FLayer& Layer);
-    void CreateNode(FColliderProxy& Proxy, FLayer& Layer);
-    void DestroyNode(FColliderProxy& Proxy, FLayer& Layer);
+    void Insert(FColliderProxy& Proxy, FLayer& Layer);
+    void Extract(FColliderProxy& Proxy, FLayer& Layer);
+    // Follows a new reach: one in a tree moves to the layer's list while it has room.
+    void Move(FColliderProxy& Proxy, FLayer& Layer);
     void RequestSearch(FColliderProxy& Proxy);
     void SearchPartners(FColliderProxy& Proxy);
     bool CanTouch(const FColliderProxy& A, const FColliderProxy& B) const;

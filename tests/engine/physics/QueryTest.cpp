@@ -131,6 +131,33 @@ TEST_F(Queries, EqualHitsAndOverlapsComeInTheOrderTheCollidersWereFirstEnabled) 
     EXPECT_THAT(Physics2D::OverlapCircle({0, 0}, 45), testing::ElementsAreArray(Expected));
 }
 
+// More colliders move than a layer keeps out of its trees, and some blink, so that both kinds of place are left.
+TEST_F(Queries, ACrowdThatKeepsChangingPlacesIsFoundWhereItStandsNow) {
+    constexpr int Cells = 60;
+    const auto CellAt = [](int Cell) { return Vec2(Cell % 10, Cell / 10) * 3.f; };
+    std::vector<Collider2D*> Crowd;
+    for (int Index = 0; Index < 50; ++Index) {
+        Crowd.push_back(&Place<CircleCollider2D>({CellAt(Index)}, "Breakable"));
+    }
+    for (int Round = 0; Round < 20; ++Round) {
+        std::vector<Collider2D*> Expected(Cells);
+        for (int Index = 0; Index < std::ssize(Crowd); ++Index) {
+            const int Cell = (Index * 7 + Round * 13) % Cells;
+            MoveTo(*Crowd[Index], CellAt(Cell));
+            Expected[Cell] = Index == Round ? nullptr : Crowd[Index];
+        }
+        Crowd[Round]->SetEnabled(false);
+        for (int Cell = 0; Cell < Cells; ++Cell) {
+            SCOPED_TRACE(testing::Message() << "round " << Round << ", cell " << Cell);
+            const std::vector<Collider2D*> Found = Physics2D::OverlapCircle(CellAt(Cell), 0.1f);
+            EXPECT_EQ(Found, Expected[Cell] ? std::vector{Expected[Cell]} : std::vector<Collider2D*>{});
+            const auto Hit = Physics2D::Raycast(CellAt(Cell) - Vec2(1, 0), {1, 0}, 1);
+            EXPECT_EQ(Hit ? Hit->Collider : nullptr, Expected[Cell]);
+        }
+        Crowd[Round]->SetEnabled(true);
+    }
+}
+
 TEST_F(Queries, LayersKeepTheirNumbersAndRunOutWithAnError) {
     for (int Layer = 1; Layer < Layers::Count; ++Layer) {
         EXPECT_EQ(Layers::NameToLayer(std::to_string(Layer)), Layer);
