@@ -21,6 +21,33 @@ void TweenTrack::SetClock(EClock Clock) {
     m_StartTime = m_TickTime - Elapsed;
 }
 
+inline void TweenTrack::ApplyInPlace(int Cycle, float Progress) {
+    const bool bBackwards = m_Loop == ELoop::Yoyo && Cycle % 2 == 1;
+    const float Position = bBackwards ? 1 - Progress : Progress;
+    Apply(m_Curve ? m_Curve->Evaluate(Position) : EvaluateEase(m_Ease, Position));
+}
+
+// The cycle that was left reaches its end, so that a sequence drops none of its last steps.
+void TweenTrack::LeaveCycle(int Cycle) {
+    ApplyInPlace(m_Cycle, 1);
+    m_Cycle = Cycle;
+}
+
+inline void TweenTrack::ApplyInCycle(int Cycle, float Progress) {
+    if (Cycle > m_Cycle) {
+        LeaveCycle(Cycle);
+    }
+    ApplyInPlace(Cycle, Progress);
+}
+
+inline void TweenTrack::ApplyAt(double Played) {
+    const double Cycles = m_Duration > 0 ? Played / m_Duration : 0;
+    // Truncation floors a count of one or more, as FloorToInt does below the top of the int range.
+    constexpr double TruncatedBelow = 1 << 30;
+    const int Cycle = Cycles < 1 ? 0 : (Cycles < TruncatedBelow ? static_cast<int>(Cycles) : FloorToInt(Cycles));
+    ApplyInCycle(Cycle, static_cast<float>(Cycles - Cycle));
+}
+
 void TweenTrack::Seek(double Elapsed) {
     if (Elapsed + Time::Tolerance < m_Delay) {
         return;
@@ -69,23 +96,6 @@ void TweenTrack::Start() {
         m_bBegun = true;
         Begin();
     }
-}
-
-void TweenTrack::ApplyAt(double Played) {
-    const double Cycles = m_Duration > 0 ? Played / m_Duration : 0;
-    const int Cycle = Cycles < 1 ? 0 : FloorToInt(Cycles);
-    ApplyInCycle(Cycle, static_cast<float>(Cycles - Cycle));
-}
-
-void TweenTrack::ApplyInCycle(int Cycle, float Progress) {
-    if (Cycle > m_Cycle) {
-        // The cycle that was left reaches its end, so that a sequence drops none of its last steps.
-        ApplyInCycle(m_Cycle, 1);
-        m_Cycle = Cycle;
-    }
-    const bool bBackwards = m_Loop == ELoop::Yoyo && Cycle % 2 == 1;
-    const float Position = bBackwards ? 1 - Progress : Progress;
-    Apply(m_Curve ? m_Curve->Evaluate(Position) : EvaluateEase(m_Ease, Position));
 }
 
 }  // namespace Engine

@@ -56,6 +56,9 @@ private:
     void Start();
     void ApplyAt(double Played);
     void ApplyInCycle(int Cycle, float Progress);
+    void LeaveCycle(int Cycle);
+    // Within the cycle that is playing.
+    void ApplyInPlace(int Cycle, float Progress);
     void Notify(const Tween::Callback& Function) const {
         if (Function && !IsCutOff()) {
             Function();
