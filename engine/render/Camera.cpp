@@ -70,9 +70,22 @@ void Camera::ReadPlacement() const {
         m_Watch.bWatching = true;
     }
     const Transform& Own = GetTransform();
-    m_Projection.Eye = Own.GetPosition();
-    m_Projection.ToView = glm::conjugate(Own.GetRotation());
+    const Vec3 Eye = Own.GetPosition();
+    const Quat ToView = glm::conjugate(Own.GetRotation());
     m_Watch.bStale = false;
+    if (!IsSameBits(m_Projection.Eye, Eye) || !IsSameBits(m_Projection.ToView, ToView)) {
+        m_Projection.Eye = Eye;
+        m_Projection.ToView = ToView;
+        Revise();
+    }
+}
+
+void Camera::ReadLens(Vec2 ScreenSize) const {
+    m_Projection.ScreenSize = ScreenSize;
+    m_Projection.TanHalfFieldOfView = m_TanHalfFieldOfView;
+    m_Projection.OrthographicSize = OrthographicSize;
+    m_Projection.bOrthographic = bOrthographic;
+    Revise();
 }
 
 }  // namespace Engine

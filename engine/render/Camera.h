@@ -5,6 +5,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Engine {
 
 struct FRay {
@@ -23,6 +26,9 @@ struct FCameraProjection {
     float TanHalfFieldOfView = 0.57735026f;
     float OrthographicSize = 5;
     bool bOrthographic = false;
+    // Changes whenever a value above does, and no two cameras share one: a projection that has kept its revision
+    // projects every point to the same bits.
+    std::uint64_t Revision = 0;
 
     Vec3 WorldToView(const Vec3& World) const { return ToView * (World - Eye); }
     Vec3 ViewToViewport(const Vec3& View) const;
@@ -82,17 +88,29 @@ public:
         if (m_Watch.bStale) {
             ReadPlacement();
         }
-        m_Projection.ScreenSize = GetScreenSize();
-        m_Projection.TanHalfFieldOfView = m_TanHalfFieldOfView;
-        m_Projection.OrthographicSize = OrthographicSize;
-        m_Projection.bOrthographic = bOrthographic;
+        const Vec2 ScreenSize = GetScreenSize();
+        if (!IsSameBits(m_Projection.ScreenSize, ScreenSize) ||
+            !IsSameBits(m_Projection.TanHalfFieldOfView, m_TanHalfFieldOfView) ||
+            !IsSameBits(m_Projection.OrthographicSize, OrthographicSize) || m_Projection.bOrthographic != bOrthographic)
+            [[unlikely]] {
+            ReadLens(ScreenSize);
+        }
         return m_Projection;
     }
 
 private:
     // Never empty, so that it can be divided by.
     static Vec2 GetScreenSize() { return glm::max(Application::GetScreenSize(), 1.f); }
+    // Unlike ==, tells 0 from -0 and takes a NaN for itself, as the results of a projection do.
+    template <class T>
+    static bool IsSameBits(const T& A, const T& B) {
+        return std::memcmp(&A, &B, sizeof(T)) == 0;
+    }
     void ReadPlacement() const;
+    void ReadLens(Vec2 ScreenSize) const;
+    void Revise() const { m_Projection.Revision = ++LastRevision; }
+
+    static inline std::uint64_t LastRevision = 0;
 
     // Told by the camera's transform that it may have moved.
     struct FPlacementWatch final : ITransformObserver {

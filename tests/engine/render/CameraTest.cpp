@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace Engine {
@@ -76,10 +77,11 @@ TEST_F(CameraTest, AProjectionFollowsEveryChangeOfTheCameraItsParentsAndTheScree
         const char* Name;
         std::function<void()> Change;
         Vec3 Screen;
+        bool bRevised = true;
     };
     const FCase Cases[] = {
-        {"as it was", [] {}, {540, 960, 10}},
-        {"under a parent", [&] { Eye.SetParent(&Rig); }, {540, 960, 10}},
+        {"as it was", [] {}, {540, 960, 10}, false},
+        {"under a parent", [&] { Eye.SetParent(&Rig); }, {540, 960, 10}, false},
         {"the parent moved",
          [&] {
              Rig.SetPosition({5.625f, 0, 0});
@@ -99,12 +101,25 @@ TEST_F(CameraTest, AProjectionFollowsEveryChangeOfTheCameraItsParentsAndTheScree
         {"a narrower view", [&] { Cam.SetFieldOfView(53.130102f); }, {1620, 960, 20}},
         {"orthographic", [&] { Cam.bOrthographic = true; }, {2160, 960, 20}},
         {"a larger orthographic view", [&] { Cam.OrthographicSize = 10; }, {1620, 960, 20}},
+        {"the same size again", [&] { Cam.OrthographicSize = 10; }, {1620, 960, 20}, false},
     };
     for (const FCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
+        const std::uint64_t Before = Cam.GetProjection().Revision;
         Case.Change();
         EXPECT_THAT(Cam.WorldToScreenPoint({0, 0, 0}), IsNear(Case.Screen, 0.01f));
+        EXPECT_EQ(Cam.GetProjection().Revision != Before, Case.bRevised);
     }
+}
+
+TEST_F(CameraTest, NoTwoCamerasShareTheRevisionOfAProjection) {
+    Camera& Twin = AddMainCamera();
+    Twin.GetTransform().SetPosition(Eye.GetPosition());
+    Twin.SetFieldOfView(Cam.GetFieldOfView());
+    const FCameraProjection& Own = Cam.GetProjection();
+    const FCameraProjection& Other = Twin.GetProjection();
+    EXPECT_EQ(Own.WorldToScreen({1, 2, 3}), Other.WorldToScreen({1, 2, 3}));
+    EXPECT_NE(Own.Revision, Other.Revision);
 }
 
 TEST_F(CameraTest, RaysFanOutInPerspectiveAndRunParallelOtherwise) {

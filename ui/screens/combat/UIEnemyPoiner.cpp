@@ -1,5 +1,7 @@
 #include "ui/screens/combat/UIEnemyPoiner.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/RunStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,9 +14,10 @@
 
 #include <glm/ext/quaternion_common.hpp>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 
 using namespace Engine;
 
@@ -25,8 +28,26 @@ namespace {
 constexpr float ReservedHeight = 320;
 
 // Unlike ==, tells 0 from -0, whose sign the arrow's place would keep.
-bool IsSameBits(Vec2 A, Vec2 B) {
-    return std::bit_cast<std::uint64_t>(A) == std::bit_cast<std::uint64_t>(B);
+template <class T>
+bool IsSameBits(const T& A, const T& B) {
+    return std::memcmp(&A, &B, sizeof(T)) == 0;
+}
+
+// The player's screen point, which every arrow of a frame measures from.
+struct FAnchor {
+    std::uint64_t View = 0;
+    Vec3 Player{0};
+    Vec3 Screen{0};
+};
+
+RunStatic<std::optional<FAnchor>> LastAnchor;
+
+Vec3 ProjectPlayer(const FCameraProjection& View, const Vec3& Player) {
+    std::optional<FAnchor>& Anchor = *LastAnchor;
+    if (!Anchor || Anchor->View != View.Revision || !IsSameBits(Anchor->Player, Player)) {
+        Anchor = FAnchor{View.Revision, Player, View.WorldToScreen(Player)};
+    }
+    return Anchor->Screen;
 }
 
 }  // namespace
@@ -45,27 +66,41 @@ void UIEnemyPoiner::BeginPlay(Hero& Enemy, Transform& Player) {
     const float Padding = Area.x * ScreenPaddingPercent;
     SWidth = Area.x - Padding;
     SHeight = Area.y - Padding - ReservedHeight;
-    m_PointedAt.reset();
+    m_Sight.reset();
+}
+
+bool UIEnemyPoiner::FSight::IsSameAs(const FSight& Other) const {
+    return View == Other.View && IsSameBits(Enemy, Other.Enemy) && IsSameBits(Player, Other.Player) &&
+           IsSameBits(Screen, Other.Screen) && IsSameBits(Distance, Other.Distance);
 }
 
 void UIEnemyPoiner::Update() {
     const FCameraProjection* View = FindView();
-    const Vec3 Enemy = View ? HeroRef->GetTransform().GetPosition() : Vec3(0);
-    const bool bOutOfSight = View && !Larkspur::ExtensionMethods::IsOnScreen(*View, Enemy);
-    ShowArrow(bOutOfSight);
-    if (!bOutOfSight) {
+    if (!View) {
+        ShowArrow(false);
         return;
     }
-    PointAtEnemy(*View, Enemy);
-    if (m_ShownPower != HeroRef->PowerLvl) {
+    const FSight Now{View->Revision, HeroRef->GetTransform().GetPosition(), PlayerTransform->GetPosition(),
+                     Application::GetScreenSize(), camFOV->Distance};
+    // While the match stands still, so does the arrow.
+    if (!m_Sight || !m_Sight->IsSameAs(Now)) {
+        m_bOutOfSight = !Larkspur::ExtensionMethods::IsOnScreen(*View, Now.Enemy);
+        if (m_bOutOfSight) {
+            PointAtEnemy(*View, Now);
+        }
+        m_Sight = Now;
+    }
+    ShowArrow(m_bOutOfSight);
+    if (m_bOutOfSight && m_ShownPower != HeroRef->PowerLvl) {
         m_ShownPower = HeroRef->PowerLvl;
         PowerAmountText->SetNumber(HeroRef->PowerLvl);
     }
 }
 
-// One reading of the camera serves the on-screen test and the pointing.
+// One reading of the camera serves the on-screen test and the pointing. Without the distance to point over, the
+// arrow has nothing to show either.
 const FCameraProjection* UIEnemyPoiner::FindView() const {
-    return Cam && HeroRef && HeroRef->bAlive ? &Cam->GetProjection() : nullptr;
+    return Cam && camFOV && HeroRef && HeroRef->bAlive ? &Cam->GetProjection() : nullptr;
 }
 
 void UIEnemyPoiner::ShowArrow(bool bShow) {
@@ -75,22 +110,13 @@ void UIEnemyPoiner::ShowArrow(bool bShow) {
     }
 }
 
-void UIEnemyPoiner::PointAtEnemy(const FCameraProjection& View, const Vec3& Enemy) {
+void UIEnemyPoiner::PointAtEnemy(const FCameraProjection& View, const FSight& Sight) {
     // A point near the player stands in for the enemy, who may be behind the tilted camera. It is measured from the
     // player's own screen point, so the camera's lag does not bend the arrow.
-    const Vec3 From = PlayerTransform->GetPosition();
-    const Vec3 Ahead = From + Normalized(Enemy - From) * camFOV->Distance;
-    const Vec2 TargetPositionScreenPoint(View.WorldToScreen(Ahead) - View.WorldToScreen(From));
-    // While the match stands still the point does, and the arrow is where it would be put again.
-    if (m_PointedAt && IsSameBits(*m_PointedAt, TargetPositionScreenPoint)) {
-        return;
-    }
-    m_PointedAt = TargetPositionScreenPoint;
-
+    const Vec3 Ahead = Sight.Player + Normalized(Sight.Enemy - Sight.Player) * Sight.Distance;
+    const Vec2 TargetPositionScreenPoint(View.WorldToScreen(Ahead) - ProjectPlayer(View, Sight.Player));
     const Quat Heading = TurnTowards(TargetPositionScreenPoint);
-    Transform& Arrow = ArrowImage->GetTransform();
-    Arrow.SetLocalPosition(Vec3(ClampPos(TargetPositionScreenPoint), 0));
-    Arrow.SetLocalRotation(Heading);
+    ArrowImage->GetTransform().SetLocalPositionAndRotation(Vec3(ClampPos(TargetPositionScreenPoint), 0), Heading);
     CircleWithText->SetLocalRotation(glm::conjugate(Heading));
 }
 

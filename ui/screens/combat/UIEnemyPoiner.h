@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Engine {
@@ -42,10 +43,21 @@ protected:
     void Update() override;
 
 private:
+    // All that the arrow's place and whether it shows depend on. The same to the bit, it gives the same outcome.
+    struct FSight {
+        std::uint64_t View = 0;
+        Engine::Vec3 Enemy{0};
+        Engine::Vec3 Player{0};
+        Engine::Vec2 Screen{0};
+        float Distance = 0;
+
+        bool IsSameAs(const FSight& Other) const;
+    };
+
     // Null while the arrow has nothing to show.
     const Engine::FCameraProjection* FindView() const;
     void ShowArrow(bool bShow);
-    void PointAtEnemy(const Engine::FCameraProjection& View, const Engine::Vec3& Enemy);
+    void PointAtEnemy(const Engine::FCameraProjection& View, const FSight& Sight);
 
     Engine::Ref<Engine::Camera> Cam;
     Engine::Ref<Hero> HeroRef;
@@ -54,8 +66,9 @@ private:
     float SWidth = 0;
     float SHeight = 0;
     std::optional<int> m_ShownPower;
-    // The screen point that the arrow was last turned to.
-    std::optional<Engine::Vec2> m_PointedAt;
+    // What the arrow was last shown or hidden for.
+    std::optional<FSight> m_Sight;
+    bool m_bOutOfSight = false;
 };
 
 }  // namespace Gorvane

@@ -1,6 +1,7 @@
 #include "ui/screens/combat/UICombat.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Finger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -9,6 +10,7 @@
 #include "match/arena/BreakableUI.h"
 #include "match/arena/LifeTimer.h"
 #include "match/boosts/FBoost.h"
+#include "match/camera/CamFOV.h"
 #include "match/config/Configs.h"
 #include "match/hero/Hero.h"
 #include "tests/support/GameFixture.h"
@@ -19,6 +21,8 @@
 #include "ui/screens/combat/UIScoresStat.h"
 
 #include <gmock/gmock.h>
+
+#include <stdexcept>
 
 using namespace Engine;
 using namespace Gorvane;
@@ -263,6 +267,45 @@ TEST_F(UICombatTest, APausedArrowStaysPutShowsTheEnemysPowerAndFollowsAMove) {
     PutEnemyAt({0, 60});
     EXPECT_LT(glm::distance(Vec2(Arrow.GetLocalPosition()), Vec2(0, 746)), 2);
     EXPECT_LT(glm::distance(Vec2(Arrow.GetRight()), Vec2(0, 1)), 0.01);
+    GameMode::PauseGame(false);
+}
+
+TEST_F(UICombatTest, PausedArrowsFollowTheirPlayerAndTheirCameraEachOnItsOwn) {
+    StartQuietMatch(EGameMode::ARCADE);
+    const auto ArrowOf = [](const Hero& Shown) -> const Transform& {
+        for (const UIEnemyPoiner* Pointer : Hud().GetComponentsInChildren<UIEnemyPoiner>()) {
+            if (Pointer->ArrowImage->Color == Configs::GetHeroUIColor(Shown.ID)) {
+                return Pointer->ArrowImage->GetTransform();
+            }
+        }
+        throw std::logic_error("no arrow of that colour");
+    };
+    const Transform& Right = ArrowOf(Enemy(0));
+    const Transform& Up = ArrowOf(Enemy(1));
+    const auto ExpectHeadings = [&](Vec2 OfRight, Vec2 OfUp) {
+        EXPECT_LT(glm::distance(Vec2(Right.GetRight()), OfRight), 0.01);
+        EXPECT_LT(glm::distance(Vec2(Up.GetRight()), OfUp), 0.01);
+    };
+    Transform& Mover = Player().GetTransform();
+    Enemy(0).GetTransform().SetPosition(Mover.GetPosition() + Vec3(60, 0, 0));
+    Enemy(1).GetTransform().SetPosition(Mover.GetPosition() + Vec3(0, 60, 0));
+    GameMode::PauseGame(true);
+    Step(2);
+    ExpectHeadings({1, 0}, {0, 1});
+
+    // The camera catches up at the end of the frame, after the arrows have measured from the moved player.
+    Mover.SetPosition(Mover.GetPosition() + Vec3(0, 120, 0));
+    Step();
+    EXPECT_LT(glm::distance(Vec2(Up.GetRight()), Vec2(0, -1)), 0.01);
+    EXPECT_GT(glm::dot(Vec2(Right.GetRight()), Vec2(1, -2)), 0.9 * glm::length(Vec2(1, -2)));
+
+    Mover.SetPosition(Mover.GetPosition() - Vec3(0, 120, 0));
+    Step(2);
+    ExpectHeadings({1, 0}, {0, 1});
+    // Rolled a quarter turn, the camera shows what was to the right at the top, and what was above on the left.
+    Match().CamFOV->MainCombatCam->GetTransform().RotateLocal({0, 0, -90});
+    Step(2);
+    ExpectHeadings({0, 1}, {-1, 0});
     GameMode::PauseGame(false);
 }
 
