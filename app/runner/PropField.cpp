@@ -1,0 +1,180 @@
+#include "app/runner/PropField.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "match/arena/Breakable.h"
+#include "match/arena/LifeTimer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Gorvane::App {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float WholeLevel = 1000;
+// What it costs to turn to any prop, in seconds.
+constexpr float PropOverhead = 0.3f;
+constexpr std::uint32_t PropsPerLeaf = 4;
+// A box is passed over only when its best possible rate falls short by more than this share, far more than
+// rounding can make up.
+constexpr float RoundingMargin = 1.0001f;
+
+}  // namespace
+
+PropField::PropField() {
+    Gather();
+    // Reading the place arms its watch, so a move from here on loosens the prop.
+    for (FProp& Prop : m_Props) {
+        Prop.Place->AddObserver(Prop.Watch);
+    }
+    m_Loose.reserve(m_Props.size());
+    BuildBoxes();
+}
+
+PropField::~PropField() {
+    for (FProp& Prop : m_Props) {
+        if (Prop.Whole.IsAlive()) {
+            Prop.Place->RemoveObserver(Prop.Watch);
+        }
+    }
+}
+
+// By their colliders: Arena's generated props do not lie under the level's props parent.
+void PropField::Gather() {
+    for (const Collider2D* Each : Physics2D::OverlapCircle(Vec2(0), WholeLevel)) {
+        const Breakable* Prop = Each->GetComponent<Breakable>();
+        if (!Prop) {
+            continue;
+        }
+        const Object& Whole = Prop->GetObject();
+        const Collider2D& Collider = *Prop->Collider2D;
+        const LifeTimer& Life = *Prop->LifeTimer;
+        if (&Collider.GetObject() != &Whole || &Life.GetObject() != &Whole) {
+            Log::Error("The autopilot cannot weigh a prop whose collider or life timer lies on another object", &Whole);
+            continue;
+        }
+        const auto Index = static_cast<std::uint32_t>(m_Props.size());
+        m_Props.push_back({&Collider, &Life, &Prop->GetTransform(), Whole.GetLiveness(), FWatch(*this, Index)});
+    }
+}
+
+// Props that stand at no finite place are loose from the start.
+void PropField::BuildBoxes() {
+    std::vector<Vec2> Places;
+    Places.reserve(m_Props.size());
+    for (std::uint32_t Index = 0; Index < m_Props.size(); ++Index) {
+        Places.emplace_back(m_Props[Index].Place->GetPosition());
+        if (std::isfinite(Places.back().x) && std::isfinite(Places.back().y)) {
+            m_Boxed.push_back(Index);
+        } else {
+            Loosen(Index);
+        }
+    }
+    if (!m_Boxed.empty()) {
+        AddBox(0, static_cast<std::uint32_t>(m_Boxed.size()), Places);
+    }
+}
+
+// Halves the props at the middle of the longer side, down to leaves of a few.
+void PropField::AddBox(std::uint32_t First, std::uint32_t End, std::span<const Vec2> Places) {
+    const auto This = static_cast<std::uint32_t>(m_Boxes.size());
+    FBox& Box = m_Boxes.emplace_back(FBox{Vec2(INFINITY), Vec2(-INFINITY), -INFINITY, First, End, 0});
+    for (std::uint32_t Slot = First; Slot < End; ++Slot) {
+        const std::uint32_t Index = m_Boxed[Slot];
+        Box.Min = glm::min(Box.Min, Places[Index]);
+        Box.Max = glm::max(Box.Max, Places[Index]);
+        Box.MostHP = std::max(Box.MostHP, static_cast<float>(m_Props[Index].Life->InitialHP));
+    }
+    if (End - First > PropsPerLeaf) {
+        const Vec2 Size = Box.Max - Box.Min;
+        const int Axis = Size.y > Size.x ? 1 : 0;
+        const std::uint32_t Middle = First + (End - First) / 2;
+        const auto Begin = m_Boxed.begin();
+        std::nth_element(Begin + First, Begin + Middle, Begin + End,
+                         [&](std::uint32_t A, std::uint32_t B) { return Places[A][Axis] < Places[B][Axis]; });
+        m_Boxes[This].First = m_Boxes[This].End = 0;
+        AddBox(First, Middle, Places);
+        AddBox(Middle, End, Places);
+    }
+    m_Boxes[This].Skip = static_cast<std::uint32_t>(m_Boxes.size());
+}
+
+void PropField::FWatch::OnTransformChanged() {
+    m_Field->Loosen(m_Index);
+}
+
+void PropField::Loosen(std::uint32_t Index) {
+    FProp& Prop = m_Props[Index];
+    if (!Prop.bLoose) {
+        Prop.bLoose = true;
+        m_Loose.push_back(Index);
+    }
+}
+
+// A prop's hit points in full do not change in a match, and one whose collider is on has some left, so its rate
+// is at most its full hit points over the time to walk to the box's edge and turn to it. That rate beats BestRate
+// only within Speed * (HP / BestRate - PropOverhead) of the player.
+PropField::FReach::FReach(float Speed, float BestRate)
+    : PerHP(Speed * RoundingMargin / BestRate), Less(Speed * PropOverhead) {}
+
+bool PropField::FReach::Covers(const FBox& Box, Vec2 From) const {
+    const float Radius = Box.MostHP * PerHP - Less;
+    if (Radius < 0) {
+        return false;
+    }
+    const float GapX = std::max(0.f, std::max(Box.Min.x - From.x, From.x - Box.Max.x));
+    const float GapY = std::max(0.f, std::max(Box.Min.y - From.y, From.y - Box.Max.y));
+    return !(GapX * GapX + GapY * GapY > Radius * Radius);
+}
+
+std::optional<Vec2> PropField::FindBest(Vec3 From, float Speed, int Attack) {
+    const FWeigher Player{From, Speed, Attack};
+    FChoice Best;
+    if (m_LastBest < m_Props.size()) {
+        Weigh(m_LastBest, Player, Best);
+    }
+    for (const std::uint32_t Index : m_Loose) {
+        Weigh(Index, Player, Best);
+    }
+    const Vec2 Place(From);
+    FReach Reach;
+    float ReachRate = 0;
+    for (std::uint32_t Next = 0; Next < m_Boxes.size();) {
+        const FBox& Box = m_Boxes[Next];
+        if (Best.Rate != ReachRate) {
+            ReachRate = Best.Rate;
+            Reach = FReach(Speed, ReachRate);
+        }
+        if (ReachRate > 0 && !Reach.Covers(Box, Place)) {
+            Next = Box.Skip;
+            continue;
+        }
+        for (std::uint32_t Slot = Box.First; Slot < Box.End; ++Slot) {
+            Weigh(m_Boxed[Slot], Player, Best);
+        }
+        ++Next;
+    }
+    m_LastBest = Best.Index;
+    return Best.Way;
+}
+
+void PropField::Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const {
+    const FProp& Prop = m_Props[Index];
+    if (!Prop.Whole.IsAlive() || !Prop.Collider->IsActiveAndEnabled()) {
+        return;
+    }
+    const LifeTimer& Life = *Prop.Life;
+    const Vec2 Way(Prop.Place->GetPosition() - Player.From);
+    const float DrainSeconds = Life.InitialHP <= Player.Attack ? 0 : Life.HPLeft / static_cast<float>(Player.Attack);
+    const float Rate =
+        static_cast<float>(Life.InitialHP) / (glm::length(Way) / Player.Speed + DrainSeconds + PropOverhead);
+    if (Rate > Best.Rate || (Rate == Best.Rate && Index < Best.Index)) {
+        Best = {Rate, Index, Way};
+    }
+}
+
+}  // namespace Gorvane::App

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Engine {
+class Collider2D;
+}  // namespace Engine
+
+namespace Gorvane {
+class LifeTimer;
+}  // namespace Gorvane
+
+namespace Gorvane::App {
+
+// The props of a running match that the autopilot weighs, in a tree of boxes around where they stood when it was
+// built, so that a search passes over boxes whose props cannot pay well enough. Props that have moved since are
+// weighed one by one. The answer is the one a scan of every prop in order would give: the first of those that pay
+// best.
+class PropField {
+public:
+    // The props whose colliders are in the level now; later ones are not weighed.
+    PropField();
+    ~PropField();
+    PropField(const PropField&) = delete;
+    PropField& operator=(const PropField&) = delete;
+
+    // The way from From to the prop that pays best for the time it takes to reach and drain it, or none when
+    // none pays.
+    std::optional<Engine::Vec2> FindBest(Engine::Vec3 From, float Speed, int Attack);
+
+private:
+    // Moves a prop to the loose ones as soon as its place may have changed.
+    class FWatch final : public Engine::ITransformObserver {
+    public:
+        FWatch(PropField& Field, std::uint32_t Index) : m_Field(&Field), m_Index(Index) {}
+        void OnTransformChanged() override;
+
+    private:
+        PropField* m_Field;
+        std::uint32_t m_Index;
+    };
+
+    // What the weighing reads of a prop, reached in one step each. All of it lies on one object, whose
+    // liveness covers the three.
+    struct FProp {
+        const Engine::Collider2D* Collider;
+        const LifeTimer* Life;
+        Engine::Transform* Place;
+        Engine::Liveness Whole;
+        FWatch Watch;
+        bool bLoose = false;
+    };
+
+    // A box around some props as they stood, with the most hit points among them. A leaf holds the props
+    // m_Boxed[First, End); the boxes under any other follow it, up to Skip.
+    struct FBox {
+        Engine::Vec2 Min;
+        Engine::Vec2 Max;
+        float MostHP;
+        std::uint32_t First;
+        std::uint32_t End;
+        std::uint32_t Skip;
+    };
+
+    // The best prop so far. Of props that pay alike, the first in order wins.
+    struct FChoice {
+        float Rate = 0;
+        std::uint32_t Index = 0;
+        std::optional<Engine::Vec2> Way;
+    };
+
+    // What the weighing reads of the player.
+    struct FWeigher {
+        Engine::Vec3 From;
+        float Speed;
+        int Attack;
+    };
+
+    // How far from the player a box can lie and still hold a prop that beats a rate.
+    struct FReach {
+        FReach() = default;
+        FReach(float Speed, float BestRate);
+        bool Covers(const FBox& Box, Engine::Vec2 From) const;
+
+        float PerHP = 0;
+        float Less = 0;
+    };
+
+    void Gather();
+    void BuildBoxes();
+    void AddBox(std::uint32_t First, std::uint32_t End, std::span<const Engine::Vec2> Places);
+    void Loosen(std::uint32_t Index);
+    void Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const;
+
+    std::vector<FProp> m_Props;
+    std::vector<FBox> m_Boxes;
+    // The indices of the props in the boxes, leaf by leaf.
+    std::vector<std::uint32_t> m_Boxed;
+    std::vector<std::uint32_t> m_Loose;
+    // The best of the last search, weighed first so that the boxes meet a high rate to beat.
+    std::uint32_t m_LastBest = 0;
+};
+
+}  // namespace Gorvane::App
