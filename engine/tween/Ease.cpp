@@ -2,8 +2,10 @@
 
 #include "engine/core/PortableMath.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -33,7 +35,8 @@ float OutBounce(float T) {
     return X < 2.5f ? Arc(2.25f, 0.9375f) : Arc(2.625f, 0.984375f);
 }
 
-float EaseIn(EFamily Family, EForm Form, float T) {
+template <EFamily Family, EForm Form>
+float EaseIn(float T) {
     switch (Family) {
         case EFamily::Sine:
             return 1 - Cos(T * Pi / 2);
@@ -63,19 +66,32 @@ float EaseIn(EFamily Family, EForm Form, float T) {
     return T;
 }
 
+template <EFamily Family, EForm Form>
+float Eased(float Progress) {
+    if (Form == EForm::In) {
+        return EaseIn<Family, Form>(Progress);
+    }
+    if (Form == EForm::Out) {
+        return 1 - EaseIn<Family, Form>(1 - Progress);
+    }
+    return Progress < 0.5f ? EaseIn<Family, Form>(2 * Progress) / 2 : 1 - EaseIn<Family, Form>(2 - 2 * Progress) / 2;
+}
+
+using FCurvedEase = float (*)(float);
+
+// Each curved ease's own function, in the order of EEase, so that a tween's frame makes no choice of family or form.
+template <int... Indices>
+constexpr std::array<FCurvedEase, sizeof...(Indices)> MakeCurvedEases(std::integer_sequence<int, Indices...>) {
+    return {&Eased<static_cast<EFamily>(Indices / FormCount), static_cast<EForm>(Indices % FormCount)>...};
+}
+
+constexpr int CurvedEaseCount = static_cast<int>(EEase::InOutBounce) - static_cast<int>(EEase::InSine) + 1;
+constexpr auto CurvedEases = MakeCurvedEases(std::make_integer_sequence<int, CurvedEaseCount>());
+
 }  // namespace
 
 float EvaluateCurvedEase(EEase Ease, float Progress) {
-    const int Index = static_cast<int>(Ease) - static_cast<int>(EEase::InSine);
-    const auto Family = static_cast<EFamily>(Index / FormCount);
-    const auto Form = static_cast<EForm>(Index % FormCount);
-    if (Form == EForm::In) {
-        return EaseIn(Family, Form, Progress);
-    }
-    if (Form == EForm::Out) {
-        return 1 - EaseIn(Family, Form, 1 - Progress);
-    }
-    return Progress < 0.5f ? EaseIn(Family, Form, 2 * Progress) / 2 : 1 - EaseIn(Family, Form, 2 - 2 * Progress) / 2;
+    return CurvedEases[static_cast<int>(Ease) - static_cast<int>(EEase::InSine)](Progress);
 }
 
 }  // namespace Engine

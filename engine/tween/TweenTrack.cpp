@@ -48,15 +48,15 @@ inline void TweenTrack::ApplyAt(double Played) {
     ApplyInCycle(Cycle, static_cast<float>(Cycles - Cycle));
 }
 
-void TweenTrack::Seek(double Elapsed) {
+void TweenTrack::Play(double Elapsed) {
     if (Elapsed + Time::Tolerance < m_Delay) {
         return;
     }
     if (!m_bBegun) {
         Start();
-    }
-    if (!IsActive()) {
-        return;
+        if (!IsActive()) {
+            return;
+        }
     }
     if (Elapsed + Time::Tolerance < GetLength()) {
         ApplyAt(std::max(0.0, Elapsed - m_Delay));

@@ -18,17 +18,21 @@ public:
     // The delay and all the cycles, in seconds; infinite for a tween that loops forever.
     double GetLength() const;
 
-    // Catches up with the tween's own clock. One whose clock stands still writes nothing, so it cannot fight with
-    // tweens on the other clock.
+    // Catches up with the tween's own clock; only for an active tween. One whose clock stands still writes nothing,
+    // so it cannot fight with tweens on the other clock.
     void Tick() {
         const double Now = Time::Now(m_Clock);
         if (Now > m_TickTime) {
             m_TickTime = Now;
-            Seek(Now - m_StartTime);
+            Play(Now - m_StartTime);
         }
     }
     // Plays to a moment, in seconds since the tween was started.
-    void Seek(double Elapsed);
+    void Seek(double Elapsed) {
+        if (IsActive()) {
+            Play(Elapsed);
+        }
+    }
     // Puts the start value back and lets a completed tween play again.
     void Rewind();
     void Kill() { m_State = EState::Killed; }
@@ -53,6 +57,8 @@ private:
     virtual void Apply(float /*Amount*/) {}
 
     void SetClock(EClock Clock);
+    // Seek for an active tween.
+    void Play(double Elapsed);
     void Start();
     void ApplyAt(double Played);
     void ApplyInCycle(int Cycle, float Progress);
@@ -70,7 +76,8 @@ private:
     EClock m_Clock = EClock::Scaled;
     double m_StartTime = Time::GameTime();
     double m_TickTime = m_StartTime;
-    float m_Delay = 0;
+    // Set from a float; kept as a double, the type it is compared and added with.
+    double m_Delay = 0;
     int m_Cycles = 1;
     int m_Cycle = 0;
     ELoop m_Loop = ELoop::Restart;
