@@ -276,7 +276,7 @@ void PhysicsWorld::Tick() {
     m_Contacts.Step();
 }
 
-void PhysicsWorld::RefreshShapes(LayerMask Mask) {
+void PhysicsWorld::RefreshStaleShapes(LayerMask Mask) {
     const LayerMask Stale = Mask & m_StaleLayers;
     m_StaleLayers &= ~Mask;
     ForEachLayer(Stale, [this](FLayer& Layer) {

@@ -74,7 +74,12 @@ private:
     std::size_t HintFor(const b2AABB& Bounds, LayerMask Mask) const;
     void EndRegionsAround(const FColliderProxy& Proxy);
 
-    void RefreshShapes(LayerMask Mask);
+    void RefreshShapes(LayerMask Mask) {
+        if (Mask & m_StaleLayers) {
+            RefreshStaleShapes(Mask);
+        }
+    }
+    void RefreshStaleShapes(LayerMask Mask);
     void RefreshShape(FColliderProxy& Proxy, FLayer& Layer);
     void Insert(FColliderProxy& Proxy, FLayer& Layer);
     void Extract(FColliderProxy& Proxy, FLayer& Layer);

@@ -34,7 +34,9 @@ struct FShape2D {
     bool IsCircle() const { return Radius > 0; }
     bool IsEmpty() const { return Radius == 0 && HalfSize.x == 0; }
     // Half the size of the axis-aligned box around it.
-    Vec2 GetExtents() const { return glm::abs(Axis) * HalfSize.x + glm::abs(GetAxisY()) * HalfSize.y + Radius; }
+    Vec2 GetExtents() const {
+        return IsCircle() ? Vec2(Radius) : glm::abs(Axis) * HalfSize.x + glm::abs(GetAxisY()) * HalfSize.y;
+    }
 
     // Shapes that only just touch overlap.
     bool Overlaps(const FShape2D& Other) const {
