@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/SmallPool.h"
+
 #include <concepts>
 #include <cstddef>
+#include <new>
 #include <utility>
 
 namespace Engine {
@@ -35,6 +38,9 @@ private:
     friend class Referent;
 
     struct FFlag {
+        static void* operator new(std::size_t Size) { return SmallPool::Allocate(Size); }
+        static void operator delete(void* Memory, std::size_t Size) noexcept { SmallPool::Free(Memory, Size); }
+
         int Shares = 1;
         bool bAlive = true;
     };
@@ -44,13 +50,21 @@ private:
     FFlag* m_Flag = nullptr;
 };
 
-// Anything a Ref can point at: objects, components, services.
+// Anything a Ref can point at: objects, components, services. Made with new, they come from the small pool.
 class Referent {
 public:
     Referent();
     Referent(const Referent&) = delete;
     Referent& operator=(const Referent&) = delete;
     virtual ~Referent();
+
+    static void* operator new(std::size_t Size) { return SmallPool::Allocate(Size); }
+    static void* operator new(std::size_t Size, std::align_val_t Alignment) { return ::operator new(Size, Alignment); }
+    // The destructor is virtual, so Size is that of the whole object.
+    static void operator delete(void* Memory, std::size_t Size) noexcept { SmallPool::Free(Memory, Size); }
+    static void operator delete(void* Memory, std::size_t Size, std::align_val_t Alignment) noexcept {
+        ::operator delete(Memory, Size, Alignment);
+    }
 
     const Liveness& GetLiveness() const { return m_Liveness; }
     bool IsAlive() const { return m_Liveness.IsAlive(); }
