@@ -5,7 +5,6 @@
 #include "content/heroes/HeroBuilder.h"
 #include "content/ui/CombatUI.h"
 #include "engine/assets/AssetLoader.h"
-#include "engine/assets/ConfigAssets.h"
 #include "engine/input/Joystick.h"
 #include "match/arena/Environment.h"
 #include "match/boosts/BoostsFactory.h"
@@ -54,7 +53,7 @@ void RegisterMode(EGameMode Type) {
 }  // namespace
 
 void AddConfigs(Object& Owner) {
-    Owner.AddComponent<Configs>(ConfigAssets::Load<FConfigValues>("Configs").value_or(FConfigValues()));
+    Owner.AddComponent<Configs>(Configs::ReadAuthored());
 }
 
 void RegisterModeTemplates() {

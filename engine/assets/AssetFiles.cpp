@@ -43,6 +43,7 @@ std::optional<std::string> AssetFiles::Read(const std::string& Path) {
 
 void AssetFiles::Override(const std::string& Path, std::optional<std::string> Content) {
     Overrides->insert_or_assign(Path, std::move(Content));
+    ++s_Overrides;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,11 @@ public:
 
     // Stands Content in for the file (none: the file is missing) for the rest of the run.
     static void Override(const std::string& Path, std::optional<std::string> Content);
+    // Grows with every Override, so that values read from the files can tell whether they still hold.
+    static std::uint64_t CountOverrides() { return s_Overrides; }
+
+private:
+    static inline std::uint64_t s_Overrides = 0;
 };
 
 }  // namespace Engine

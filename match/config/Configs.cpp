@@ -1,6 +1,9 @@
 #include "match/config/Configs.h"
 
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/ConfigAssets.h"
+#include "engine/core/RunStatic.h"
 #include "engine/prefs/Prefs.h"
 #include "foundation/progress/ProgressConfigSO.h"
 #include "foundation/util/ExtensionMethods.h"
@@ -10,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace Gorvane {
 
@@ -25,6 +29,19 @@ constexpr float FallbackSkinPercent = 0.4f;
 constexpr int IncomeLevelOffset = 10;
 constexpr std::array StarsOfTopPlaces{15, 12, 10, 8, 6};
 constexpr int PlaceWithoutStars = 11;
+
+struct FAuthored {
+    std::optional<FConfigValues> Values;
+    std::uint64_t Overrides = 0;
+};
+
+RunStatic<FAuthored> Authored;
+
+bool IsComplete(const FConfigValues& Values) {
+    return Values.LeagueConfig && Values.LvlUpConfig && Values.HeroesConfig && Values.BoostsConfig &&
+           Values.HeroGrowConfig &&
+           std::ranges::all_of(Values.GMConfigs, [](const auto& Each) { return Each != nullptr; });
+}
 
 const PowerUpConfigSO* FindCurves() {
     return Configs::GetValues().LvlUpConfig.get();
@@ -46,6 +63,18 @@ Task<> Configs::Load() {
     if (!co_await Loading) {
         Log::Error("Unable to load Confgis!");
     }
+}
+
+FConfigValues Configs::ReadAuthored() {
+    if (Authored->Values && Authored->Overrides == AssetFiles::CountOverrides()) {
+        return *Authored->Values;
+    }
+    std::optional<FConfigValues> Read = ConfigAssets::Load<FConfigValues>("Configs");
+    if (!Read) {
+        return {};
+    }
+    Authored = IsComplete(*Read) ? FAuthored{Read, AssetFiles::CountOverrides()} : FAuthored{};
+    return std::move(*Read);
 }
 
 const FConfigValues& Configs::GetValues() {

@@ -28,6 +28,9 @@ public:
 
     // Instantiates the configuration's template.
     static Engine::Task<> Load();
+    // The authored values, or the defaults. Read from the files once a run, and again after one is overridden; a
+    // read that fell back anywhere is not kept, so that each one logs its faults.
+    static FConfigValues ReadAuthored();
     // The live configuration's values, or the defaults.
     static const FConfigValues& GetValues();
 

@@ -109,6 +109,30 @@ TEST_F(ConfigsTest, AValueThatWouldBreakTheClockOrFloodTheArenaMakesItsFileMalfo
     }
 }
 
+TEST_F(ConfigsTest, AuthoredValuesAreKeptForTheRunButFollowAChangedFile) {
+    const FConfigValues First = Configs::ReadAuthored();
+    EXPECT_EQ(Configs::ReadAuthored().LvlUpConfig, First.LvlUpConfig);
+
+    Json Changed = ConfigAssets::LoadFile<Json>("config/Configs.json").value();
+    Changed["StartGoldAmount"] = First.StartGoldAmount + 1;
+    AssetFiles::Override("config/Configs.json", DumpJson(Changed));
+    EXPECT_EQ(Configs::ReadAuthored().StartGoldAmount, First.StartGoldAmount + 1);
+
+    Restart();
+    const FConfigValues NextRun = Configs::ReadAuthored();
+    EXPECT_EQ(NextRun.StartGoldAmount, First.StartGoldAmount);
+    EXPECT_NE(NextRun.LvlUpConfig, First.LvlUpConfig);
+    EXPECT_THAT(GetErrors(), IsEmpty());
+}
+
+TEST_F(ConfigsTest, AReadThatFellBackIsNotKeptSoEachLogsItsFault) {
+    AssetFiles::Override("config/PowerUp.json", R"({"ScaleCurve": 3})");
+    for (int Read = 1; Read <= 2; ++Read) {
+        EXPECT_EQ(Configs::ReadAuthored().LvlUpConfig, nullptr);
+        EXPECT_EQ(CountLogs("PowerUp"), Read);
+    }
+}
+
 TEST_F(ConfigsTest, LoadReportsAMissingTemplateAndASecondConfiguration) {
     const auto Load = [&] {
         ClearLog();
