@@ -60,9 +60,13 @@ void Animator::Advance(float Seconds) {
     }
     for (const FAnimationEvent& Each : Clip.Events) {
         if ((Each.Time >= From && Each.Time < To) || (bWrapped && Each.Time < To - Clip.Length)) {
-            OnAnimationEvent.Raise(Each.Name);
+            RaiseEvent(Each.Name);
         }
     }
+}
+
+void Animator::RaiseEvent(NameId Name) const {
+    OnAnimationEvent.Raise(Name);
 }
 
 }  // namespace Engine

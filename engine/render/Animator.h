@@ -56,6 +56,8 @@ private:
     void ChooseClip();
     bool IsReady(const FAnimationClip& Clip) const;
     void Advance(float Seconds);
+    // Apart, so that a frame that passes no event stays a short step.
+    [[gnu::noinline]] void RaiseEvent(NameId Name) const;
 
     std::vector<FAnimationClip> m_Clips;
     PropertyBag<float> m_Values;

@@ -36,11 +36,14 @@ public:
                 return std::exchange(Value, NewValue) != NewValue;
             }
         }
-        m_Entries.emplace_back(Name, NewValue);
+        Add(Name, NewValue);
         return true;
     }
 
 private:
+    // Apart, so that a set of a known name stays a short loop.
+    [[gnu::noinline]] void Add(NameId Name, const T& Value) { m_Entries.emplace_back(Name, Value); }
+
     std::vector<std::pair<NameId, T>> m_Entries;
 };
 
