@@ -100,7 +100,10 @@ bool ExtensionMethods::IsOnScreen(const Camera* Cam, const Vec3& WorldPos, float
 
 bool ExtensionMethods::IsOnScreen(const FCameraProjection& View, const Vec3& WorldPos, float WidthOffset,
                                   float HeightOffset) {
-    const Vec3 Point = View.WorldToScreen(WorldPos);
+    return IsScreenPointOnScreen(View.WorldToScreen(WorldPos), WidthOffset, HeightOffset);
+}
+
+bool ExtensionMethods::IsScreenPointOnScreen(Vec2 Point, float WidthOffset, float HeightOffset) {
     return Point.x > -WidthOffset && Point.x < static_cast<float>(*Application::ScreenWidth) + WidthOffset &&
            Point.y > -HeightOffset && Point.y < static_cast<float>(*Application::ScreenHeight) + HeightOffset;
 }

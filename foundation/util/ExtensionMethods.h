@@ -75,6 +75,8 @@ public:
                            float HeightOffset = 0);
     static bool IsOnScreen(const Engine::FCameraProjection& View, const Engine::Vec3& WorldPos, float WidthOffset = 0,
                            float HeightOffset = 0);
+    // The same test of a point already on the screen.
+    static bool IsScreenPointOnScreen(Engine::Vec2 Point, float WidthOffset = 0, float HeightOffset = 0);
     // Where the main camera shows the point, measured from the centre of a canvas of that size.
     static Engine::Vec2 WorldToCanvasCoords(const Engine::Vec3& Pos, Engine::Vec2 CanvasSize);
 

@@ -26,6 +26,8 @@ namespace {
 
 // Keeps the arrows clear of the bars at the top and bottom of the HUD.
 constexpr float ReservedHeight = 320;
+// An enemy closer to the player than this has no direction.
+constexpr float MinDistance = 1e-5f;
 
 // Unlike ==, tells 0 from -0, whose sign the arrow's place would keep.
 template <class T>
@@ -33,21 +35,23 @@ bool IsSameBits(const T& A, const T& B) {
     return std::memcmp(&A, &B, sizeof(T)) == 0;
 }
 
-// The player's screen point, which every arrow of a frame measures from.
+// Where the camera sees the player, which every arrow of a frame measures from.
 struct FAnchor {
     std::uint64_t View = 0;
     Vec3 Player{0};
+    Vec3 InView{0};
     Vec3 Screen{0};
 };
 
 RunStatic<std::optional<FAnchor>> LastAnchor;
 
-Vec3 ProjectPlayer(const FCameraProjection& View, const Vec3& Player) {
+const FAnchor& ProjectPlayer(const FCameraProjection& View, const Vec3& Player) {
     std::optional<FAnchor>& Anchor = *LastAnchor;
     if (!Anchor || Anchor->View != View.Revision || !IsSameBits(Anchor->Player, Player)) {
-        Anchor = FAnchor{View.Revision, Player, View.WorldToScreen(Player)};
+        const Vec3 InView = View.WorldToView(Player);
+        Anchor = FAnchor{View.Revision, Player, InView, View.ViewToScreen(InView)};
     }
-    return Anchor->Screen;
+    return *Anchor;
 }
 
 }  // namespace
@@ -84,9 +88,10 @@ void UIEnemyPoiner::Update() {
                      Application::GetScreenSize(), camFOV->Distance};
     // While the match stands still, so does the arrow.
     if (!m_Sight || !m_Sight->IsSameAs(Now)) {
-        m_bOutOfSight = !Larkspur::ExtensionMethods::IsOnScreen(*View, Now.Enemy);
+        const Vec3 EnemyInView = View->WorldToView(Now.Enemy);
+        m_bOutOfSight = !Larkspur::ExtensionMethods::IsScreenPointOnScreen(View->ViewToScreen(EnemyInView));
         if (m_bOutOfSight) {
-            PointAtEnemy(*View, Now);
+            PointAtEnemy(*View, Now, EnemyInView);
         }
         m_Sight = Now;
     }
@@ -110,11 +115,15 @@ void UIEnemyPoiner::ShowArrow(bool bShow) {
     }
 }
 
-void UIEnemyPoiner::PointAtEnemy(const FCameraProjection& View, const FSight& Sight) {
+void UIEnemyPoiner::PointAtEnemy(const FCameraProjection& View, const FSight& Sight, const Vec3& EnemyInView) {
     // A point near the player stands in for the enemy, who may be behind the tilted camera. It is measured from the
-    // player's own screen point, so the camera's lag does not bend the arrow.
-    const Vec3 Ahead = Sight.Player + Normalized(Sight.Enemy - Sight.Player) * Sight.Distance;
-    const Vec2 TargetPositionScreenPoint(View.WorldToScreen(Ahead) - ProjectPlayer(View, Sight.Player));
+    // player's own screen point, so the camera's lag does not bend the arrow. As the view only turns and shifts the
+    // world, the point lies as far along the way to the enemy there, with no turn of its own to compute.
+    const FAnchor& From = ProjectPlayer(View, Sight.Player);
+    const float Length = std::sqrt(SqrLength(Sight.Enemy - Sight.Player));
+    const float Along = Length > MinDistance ? Sight.Distance / Length : 0;
+    const Vec3 Ahead = From.InView + (EnemyInView - From.InView) * Along;
+    const Vec2 TargetPositionScreenPoint(View.ViewToScreen(Ahead) - From.Screen);
     const Quat Heading = TurnTowards(TargetPositionScreenPoint);
     ArrowImage->GetTransform().SetLocalPositionAndRotation(Vec3(ClampPos(TargetPositionScreenPoint), 0), Heading);
     CircleWithText->SetLocalRotation(glm::conjugate(Heading));

@@ -57,7 +57,7 @@ private:
     // Null while the arrow has nothing to show.
     const Engine::FCameraProjection* FindView() const;
     void ShowArrow(bool bShow);
-    void PointAtEnemy(const Engine::FCameraProjection& View, const FSight& Sight);
+    void PointAtEnemy(const Engine::FCameraProjection& View, const FSight& Sight, const Engine::Vec3& EnemyInView);
 
     Engine::Ref<Engine::Camera> Cam;
     Engine::Ref<Hero> HeroRef;
