@@ -23,7 +23,7 @@ struct FColliderProxy final : ITransformObserver {
     bool IsIndexed() const { return TreeNode != b2_nullNode || bMoving; }
 
     FShape2D Shape;
-    // Holds the shape, with room to move. Colliders whose reaches overlap are partners, tested in every step.
+    // Holds the shape, with room to move. Colliders whose reaches overlap are partners, paired in the dispatcher.
     b2AABB Reach{};
     // Counts the reach's changes.
     std::uint32_t ReachEra = 0;
@@ -36,7 +36,14 @@ struct FColliderProxy final : ITransformObserver {
     // Counts the colliders in the order they were first enabled. Queries and new contacts follow it, so that what
     // they report does not depend on the trees' layout.
     std::uint64_t Serial = 0;
-    std::vector<FColliderProxy*> Partners;
+    // Its pairs in the contact dispatcher, each with the drift up to which the pair needs no test.
+    struct FPairWatch {
+        double Watch;
+        std::uint32_t Pair;
+    };
+    std::vector<FPairWatch> Pairs;
+    // At most the least of those watches.
+    double Alarm = 0;
 
     Collider2D& Owner;
     // Null while the collider is disabled.

@@ -1,25 +1,55 @@
 #include "engine/physics/ContactDispatcher.h"
 
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ColliderProxy.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
 
 namespace Engine {
+namespace {
+
+constexpr double Unwatched = std::numeric_limits<double>::infinity();
+
+}  // namespace
 
 void ContactDispatcher::Watch(FColliderProxy& A, FColliderProxy& B) {
-    m_Pairs.push_back({&A, &B});
-    A.Partners.push_back(&B);
-    B.Partners.push_back(&A);
+    const auto Index = static_cast<std::uint32_t>(m_Pairs.size());
+    m_Pairs.push_back({.A = &A,
+                       .B = &B,
+                       .SlotA = static_cast<std::uint32_t>(A.Pairs.size()),
+                       .SlotB = static_cast<std::uint32_t>(B.Pairs.size())});
+    A.Pairs.push_back({Unwatched, Index});
+    B.Pairs.push_back({Unwatched, Index});
+    m_Due.Resize(m_Pairs.size());
+    m_Staying.Resize(m_Pairs.size());
+    m_Due.Add(Index);
+}
+
+void ContactDispatcher::Wake(FColliderProxy& Proxy, bool bAll) {
+    // The pairs that stay quiet set the next alarm; those made due set their watches when they are tested.
+    Proxy.Alarm = Unwatched;
+    for (FColliderProxy::FPairWatch& Each : Proxy.Pairs) {
+        if (bAll || Proxy.Drift > Each.Watch) {
+            m_Due.Add(Each.Pair);
+            Each.Watch = Unwatched;
+        } else {
+            Proxy.Alarm = std::min(Proxy.Alarm, Each.Watch);
+        }
+    }
 }
 
 void ContactDispatcher::Step() {
-    // Hooks can drop pairs but never add or erase one, so the list holds still.
-    for (FPair& Pair : m_Pairs) {
-        if (Pair.A) {
-            Test(Pair);
+    // Hooks can drop pairs and make later ones due, but never add or move one.
+    for (std::size_t Word = 0; Word < m_Due.WordCount(); ++Word) {
+        for (std::uint64_t Left = m_Due.Word(Word) | m_Staying.Word(Word); Left != 0;) {
+            const int Bit = std::countr_zero(Left);
+            Visit(Word * 64 + Bit);
+            Left = (m_Due.Word(Word) | m_Staying.Word(Word)) & (~std::uint64_t(1) << Bit);
         }
     }
-    if (std::exchange(m_bHasDroppedPairs, false)) {
-        std::erase_if(m_Pairs, [](const FPair& Pair) { return !Pair.A; });
+    if (m_Holes > 0 && m_Holes * 4 >= m_Pairs.size()) {
+        CloseHoles();
     }
 }
 
@@ -27,15 +57,30 @@ std::vector<Collider2D*> ContactDispatcher::FindTouching(const FColliderProxy& P
     std::vector<Collider2D*> Found;
     for (const FPair& Pair : m_Pairs) {
         if (Pair.bTouching && (Pair.A == &Proxy || Pair.B == &Proxy)) {
-            Found.push_back(&(Pair.A == &Proxy ? Pair.B : Pair.A)->Owner);
+            Found.push_back(&Pair.Other(Proxy).Owner);
         }
     }
     return Found;
 }
 
+inline void ContactDispatcher::Visit(std::size_t Index) {
+    m_Due.Remove(Index);
+    FPair& Pair = m_Pairs[Index];
+    Test(Pair);
+    if (!Pair.A) {
+        return;
+    }
+    // A pair that hears stays is tested in every step, and set to be watched when it stops.
+    const bool bStaying = Pair.bTouching && Pair.bStayHeard;
+    m_Staying.Set(Index, bStaying);
+    if (!bStaying) {
+        Arm(Index);
+    }
+}
+
 inline void ContactDispatcher::Test(FPair& Pair) {
     const bool bWasTouching = Pair.bTouching;
-    if (!KeepsResult(Pair)) [[unlikely]] {
+    if (!KeepsResult(Pair)) {
         Retest(Pair);
     }
     if (Pair.bTouching != bWasTouching) {
@@ -47,6 +92,30 @@ inline void ContactDispatcher::Test(FPair& Pair) {
     } else if (!ReachesOverlap(Pair)) {
         Unlink(Pair);
     }
+}
+
+// Sets watches such that, while neither side drifts past its own or takes a new era or reach, the next test would keep
+// the result and find the reaches as they are: a step can leave the pair out. A side that moves (by its layer's list)
+// gets all the slack from one that stands still.
+inline void ContactDispatcher::Arm(std::size_t Index) {
+    FPair& Pair = m_Pairs[Index];
+    FColliderProxy& A = *Pair.A;
+    FColliderProxy& B = *Pair.B;
+    // As KeepsResult: positive exactly when the drifts sum to less than the budget. A pair that has just parted
+    // looks at the reaches that it passed over while in contact in the next step.
+    const double Slack = Pair.Budget - (A.Drift + B.Drift);
+    const bool bReachesSeen = Pair.bTouching || (A.ReachEra == Pair.ReachEraA && B.ReachEra == Pair.ReachEraB);
+    if (!(Slack > 0 && A.DriftEra == Pair.EraA && B.DriftEra == Pair.EraB && bReachesSeen)) {
+        m_Due.Add(Index);
+        return;
+    }
+    // All of it but a margin for rounding, and none when rounding could eat it.
+    const double Share = Slack > Pair.Budget * 0x1p-28 ? Slack * (1 - 0x1p-20) : 0;
+    const double ShareA = A.bMoving == B.bMoving ? Share * 0.5 : A.bMoving ? Share : 0;
+    const double WatchA = A.Pairs[Pair.SlotA].Watch = A.Drift + ShareA;
+    const double WatchB = B.Pairs[Pair.SlotB].Watch = B.Drift + (Share - ShareA);
+    A.Alarm = std::min(A.Alarm, WatchA);
+    B.Alarm = std::min(B.Alarm, WatchB);
 }
 
 inline bool ContactDispatcher::ReachesOverlap(FPair& Pair) {
@@ -84,10 +153,46 @@ void ContactDispatcher::Retest(FPair& Pair) {
 }
 
 void ContactDispatcher::Unlink(FPair& Pair) {
-    std::erase(Pair.A->Partners, Pair.B);
-    std::erase(Pair.B->Partners, Pair.A);
+    const auto Index = static_cast<std::size_t>(&Pair - m_Pairs.data());
+    Release(*Pair.A, Pair.SlotA);
+    Release(*Pair.B, Pair.SlotB);
     Pair = {};
-    m_bHasDroppedPairs = true;
+    m_Due.Remove(Index);
+    m_Staying.Remove(Index);
+    ++m_Holes;
+}
+
+void ContactDispatcher::Release(FColliderProxy& Proxy, std::uint32_t Slot) {
+    FColliderProxy::FPairWatch& Freed = Proxy.Pairs[Slot];
+    Freed = Proxy.Pairs.back();
+    Proxy.Pairs.pop_back();
+    if (Slot < Proxy.Pairs.size()) {
+        FPair& Moved = m_Pairs[Freed.Pair];
+        (Moved.A == &Proxy ? Moved.SlotA : Moved.SlotB) = Slot;
+    }
+}
+
+void ContactDispatcher::CloseHoles() {
+    std::size_t Kept = 0;
+    for (std::size_t Index = 0; Index < m_Pairs.size(); ++Index) {
+        if (!m_Pairs[Index].A) {
+            continue;
+        }
+        const bool bDue = m_Due.Contains(Index);
+        const bool bStaying = m_Staying.Contains(Index);
+        m_Due.Remove(Index);
+        m_Staying.Remove(Index);
+        m_Due.Set(Kept, bDue);
+        m_Staying.Set(Kept, bStaying);
+        const FPair& Pair = m_Pairs[Kept] = m_Pairs[Index];
+        Pair.A->Pairs[Pair.SlotA].Pair = static_cast<std::uint32_t>(Kept);
+        Pair.B->Pairs[Pair.SlotB].Pair = static_cast<std::uint32_t>(Kept);
+        ++Kept;
+    }
+    m_Pairs.resize(Kept);
+    m_Due.Resize(Kept);
+    m_Staying.Resize(Kept);
+    m_Holes = 0;
 }
 
 ContactDispatcher::FEvent ContactDispatcher::MakeEvent(const FPair& Pair, EPhase Phase) {

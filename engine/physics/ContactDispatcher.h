@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/ColliderProxy.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -7,20 +9,28 @@ namespace Engine {
 
 class Behaviour;
 class Collider2D;
-struct FColliderProxy;
 
-// Watches pairs of nearby colliders, in the order they met, and calls the contact hooks of their objects.
-// Private to engine/physics.
+// Watches pairs of nearby colliders, in the order they met, and calls the contact hooks of their objects. A step
+// tests only the pairs that can bring news: those in contact that hear stays, and those whose sides have drifted past
+// their watches or taken new reaches since the last test. Private to engine/physics.
 class ContactDispatcher {
 public:
     void Watch(FColliderProxy& A, FColliderProxy& B);
     // Stops watching the pairs for which Matches(A, B) holds; those in contact get their exits.
     template <class TMatches>
     void Drop(TMatches Matches);
-    // Tests every pair and reports what it finds.
+    // To be told of each new shape of a collider in pairs, and whether its drift era or reach changed with it.
+    void OnShapeChanged(FColliderProxy& Proxy, bool bNewEraOrReach) {
+        if (bNewEraOrReach || Proxy.Drift > Proxy.Alarm) {
+            Wake(Proxy, bNewEraOrReach);
+        }
+    }
+    // Tests the pairs that can bring news, in the order they met, and reports what it finds.
     void Step();
     // The other sides of the pairs in contact that hold Proxy.
     std::vector<Collider2D*> FindTouching(const FColliderProxy& Proxy) const;
+    template <class TVisit>
+    void ForEachPartner(const FColliderProxy& Proxy, TVisit Visit) const;
 
 private:
     enum class EPhase { Enter, Stay, Exit };
@@ -37,10 +47,15 @@ private:
         // The two sides' reach eras when the reaches were last found to overlap.
         std::uint32_t ReachEraA = 0;
         std::uint32_t ReachEraB = 0;
+        // Where each side lists the pair.
+        std::uint32_t SlotA = 0;
+        std::uint32_t SlotB = 0;
         bool bTouching = false;
         bool bTrigger = false;
         // Cleared when a stay finds no hook on either side, so that the rest of the contact costs no calls.
         bool bStayHeard = false;
+
+        FColliderProxy& Other(const FColliderProxy& Proxy) const { return A == &Proxy ? *B : *A; }
     };
 
     struct FEvent {
@@ -50,12 +65,35 @@ private:
         bool bTrigger;
     };
 
+    // One bit for each place in the store of pairs.
+    class FPairSet {
+    public:
+        void Resize(std::size_t Count) { m_Words.resize((Count + 63) / 64); }
+        void Add(std::size_t Index) { m_Words[Index / 64] |= Bit(Index); }
+        void Remove(std::size_t Index) { m_Words[Index / 64] &= ~Bit(Index); }
+        void Set(std::size_t Index, bool bIn) { bIn ? Add(Index) : Remove(Index); }
+        bool Contains(std::size_t Index) const { return m_Words[Index / 64] & Bit(Index); }
+        std::size_t WordCount() const { return m_Words.size(); }
+        std::uint64_t Word(std::size_t Index) const { return m_Words[Index]; }
+
+    private:
+        static std::uint64_t Bit(std::size_t Index) { return std::uint64_t(1) << (Index % 64); }
+
+        std::vector<std::uint64_t> m_Words;
+    };
+
+    // Makes due the pairs of Proxy whose watches it has passed, or all of them.
+    void Wake(FColliderProxy& Proxy, bool bAll);
+    void Visit(std::size_t Index);
     void Test(FPair& Pair);
+    void Arm(std::size_t Index);
     static bool KeepsResult(const FPair& Pair);
     static void Retest(FPair& Pair);
     static bool ReachesOverlap(FPair& Pair);
     void ReportChange(FPair& Pair);
     void Unlink(FPair& Pair);
+    void Release(FColliderProxy& Proxy, std::uint32_t Slot);
+    void CloseHoles();
     static FEvent MakeEvent(const FPair& Pair, EPhase Phase);
     // These three return whether any behaviour has a stay hook for the event's kind of contact.
     bool Report(const FEvent& Event);
@@ -64,11 +102,15 @@ private:
     static void CallHook(Behaviour& Listener, Collider2D& Other, const FEvent& Event);
     void FlushExits();
 
+    // Dropped pairs leave holes, closed once there are enough of them, as closing them moves the pairs.
     std::vector<FPair> m_Pairs;
+    std::size_t m_Holes = 0;
+    // The pairs that the next step tests, and those in contact that it tells of their stays.
+    FPairSet m_Due;
+    FPairSet m_Staying;
     // Exits caused by a hook wait here until both sides have heard the event in progress.
     std::vector<FEvent> m_PendingExits;
     bool m_bDelivering = false;
-    bool m_bHasDroppedPairs = false;
 };
 
 template <class TMatches>
@@ -83,6 +125,13 @@ void ContactDispatcher::Drop(TMatches Matches) {
         Unlink(Pair);
     }
     FlushExits();
+}
+
+template <class TVisit>
+void ContactDispatcher::ForEachPartner(const FColliderProxy& Proxy, TVisit Visit) const {
+    for (const FColliderProxy::FPairWatch& Each : Proxy.Pairs) {
+        Visit(m_Pairs[Each.Pair].Other(Proxy));
+    }
 }
 
 }  // namespace Engine

@@ -182,7 +182,7 @@ void PhysicsWorld::Remove(FColliderProxy& Proxy) {
         Extract(Proxy, Layer);
         EndRegionsAround(Proxy);
     }
-    if (!Proxy.Partners.empty()) {
+    if (!Proxy.Pairs.empty()) {
         m_Contacts.Drop([&](const FColliderProxy& A, const FColliderProxy& B) { return &A == &Proxy || &B == &Proxy; });
     }
 }
@@ -291,7 +291,9 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     Proxy.bShapeStale = false;
     const FShape2D Shape = Proxy.Owner.ComputeShape();
     // Only pairs read the drift, and a new pair starts from the drift it finds.
-    if (!Proxy.Partners.empty()) {
+    const bool bPaired = !Proxy.Pairs.empty();
+    const std::uint32_t DriftEra = Proxy.DriftEra;
+    if (bPaired) {
         AddDrift(Proxy, Shape);
     }
     Proxy.Shape = Shape;
@@ -301,6 +303,7 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     if (Proxy.TreeNode != b2_nullNode && Proxy.bLarge != bLarge) {
         Extract(Proxy, Layer);
     }
+    bool bNewReach = true;
     if (!Proxy.IsIndexed()) {
         Proxy.Reach = Bounds;
         ++Proxy.ReachEra;
@@ -311,10 +314,15 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
         ++Proxy.ReachEra;
         Move(Proxy, Layer);
     } else {
-        return;
+        bNewReach = false;
     }
-    EndRegionsAround(Proxy);
-    RequestSearch(Proxy);
+    if (bNewReach) {
+        EndRegionsAround(Proxy);
+        RequestSearch(Proxy);
+    }
+    if (bPaired) {
+        m_Contacts.OnShapeChanged(Proxy, bNewReach || Proxy.DriftEra != DriftEra);
+    }
 }
 
 void PhysicsWorld::Insert(FColliderProxy& Proxy, FLayer& Layer) {
@@ -358,9 +366,7 @@ void PhysicsWorld::RequestSearch(FColliderProxy& Proxy) {
 void PhysicsWorld::SearchPartners(FColliderProxy& Proxy) {
     Proxy.bSearchPending = false;
     ++m_SearchStamp;
-    for (FColliderProxy* Partner : Proxy.Partners) {
-        Partner->SearchStamp = m_SearchStamp;
-    }
+    m_Contacts.ForEachPartner(Proxy, [this](FColliderProxy& Partner) { Partner.SearchStamp = m_SearchStamp; });
     m_Found.clear();
     // A collider without a body touches only those with one.
     const LayerMask Mask = ~m_Layers[Proxy.Layer].Ignored & (Proxy.Body ? Layers::All : m_LayersWithBodies);

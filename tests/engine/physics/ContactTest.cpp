@@ -34,6 +34,18 @@ private:
     }
 };
 
+// Keeps track of what touches it from enters and exits alone, so that a contact in progress calls nothing.
+class Tally final : public Behaviour {
+public:
+    std::multiset<Collider2D*> Touching;
+
+protected:
+    void OnCollisionEnter2D(const Collision2D& Collision) override { Touching.insert(&Collision.Other); }
+    void OnCollisionExit2D(const Collision2D& Collision) override { Touching.extract(&Collision.Other); }
+    void OnTriggerEnter2D(Collider2D& Other) override { Touching.insert(&Other); }
+    void OnTriggerExit2D(Collider2D& Other) override { Touching.extract(&Other); }
+};
+
 enum class EKind { Hero, Prop, PickUp, Sight };
 
 struct FActor {
@@ -171,6 +183,42 @@ TEST_F(Contacts, AHeroThatCreepsPastATurningPropTouchesItInExactlyTheStepsWhereT
     }
     EXPECT_GT(Touched, 50);
     EXPECT_LT(Touched, 350);
+}
+
+// Steps leave out pairs that cannot change, by how far their sides have drifted since their last test.
+TEST_F(Contacts, QuietSidesThatCreepTowardsAndPastEachOtherByTurnsTouchInExactlyTheStepsWhereTheyOverlap) {
+    struct Case {
+        const char* Name;
+        EKind Kind;
+        // Who moves, by turns of 100 rounds: the hero, the other, or both.
+        std::string_view Movers;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"a prop that starts moving", EKind::Prop, "hohbhb"},
+                                                     {"a hero", EKind::Hero, "bohbob"},
+                                                     {"a pick-up", EKind::PickUp, "hhoobb"}}) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        const FActor Hero = Spawn(EKind::Hero, {{-2, 0.3f}});
+        const FActor Other = Spawn(c.Kind, {{2, 0}});
+        const Tally& Ears = Hero.Collider.GetObject().AddComponent<Tally>();
+        int Touched = 0;
+        for (int Round = 0; Round < 600; ++Round) {
+            const char Mover = c.Movers[Round / 100];
+            if (Mover != 'o') {
+                MoveTo(Hero.Collider, Vec2(Hero.Collider.GetTransform().GetPosition()) + Vec2(7e-3f, 1e-4f));
+            }
+            if (Mover != 'h') {
+                MoveTo(Other.Collider, Vec2(Other.Collider.GetTransform().GetPosition()) - Vec2(5e-3f, 0));
+            }
+            FixedSteps();
+            const bool bOverlaps = std::ranges::count(
+                Physics2D::OverlapCircle(Hero.Collider.GetTransform().GetPosition(), 0.5f), &Other.Collider);
+            ASSERT_EQ(Ears.Touching.size(), bOverlaps ? 1 : 0) << "round " << Round;
+            Touched += bOverlaps;
+        }
+        EXPECT_GT(Touched, 100);
+        EXPECT_LT(Touched, 500);
+    }
 }
 
 TEST_F(Contacts, CollidersThatPartAndMeetAgainAreHeardAfterThoseThatMetInBetween) {
