@@ -19,6 +19,8 @@ constexpr float WholeLevel = 1000;
 // What it costs to turn to any prop, in seconds.
 constexpr float PropOverhead = 0.3f;
 constexpr std::uint32_t PropsPerLeaf = 4;
+// How many times the median's hit points make a prop big.
+constexpr int BigShare = 4;
 // A box is passed over only when its best possible rate falls short by more than this share, far more than
 // rounding can make up.
 constexpr float RoundingMargin = 1.0001f;
@@ -62,7 +64,7 @@ void PropField::Gather() {
     }
 }
 
-// Props that stand at no finite place are loose from the start.
+// Props that stand at no finite place are loose from the start. The big props have a tree of their own.
 void PropField::BuildBoxes() {
     std::vector<Vec2> Places;
     Places.reserve(m_Props.size());
@@ -74,9 +76,29 @@ void PropField::BuildBoxes() {
             Loosen(Index);
         }
     }
-    if (!m_Boxed.empty()) {
-        AddBox(0, static_cast<std::uint32_t>(m_Boxed.size()), Places);
+    const auto Big = std::stable_partition(
+        m_Boxed.begin(), m_Boxed.end(),
+        [this, Least = BigHP()](std::uint32_t Index) { return m_Props[Index].Life->InitialHP < Least; });
+    const auto Split = static_cast<std::uint32_t>(Big - m_Boxed.begin());
+    if (Split > 0) {
+        AddBox(0, Split, Places);
     }
+    if (Split < m_Boxed.size()) {
+        AddBox(Split, static_cast<std::uint32_t>(m_Boxed.size()), Places);
+    }
+}
+
+// The few big props pay from far away, so a box that holds one is opened from anywhere. Apart from the rest, they
+// leave the boxes of small props to be passed over.
+int PropField::BigHP() const {
+    std::vector<int> HitPoints;
+    HitPoints.reserve(m_Boxed.size());
+    for (const std::uint32_t Index : m_Boxed) {
+        HitPoints.push_back(m_Props[Index].Life->InitialHP);
+    }
+    const auto Middle = HitPoints.begin() + HitPoints.size() / 2;
+    std::nth_element(HitPoints.begin(), Middle, HitPoints.end());
+    return HitPoints.empty() ? 0 : BigShare * *Middle;
 }
 
 // Halves the props at the middle of the longer side, down to leaves of a few.

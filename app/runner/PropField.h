@@ -59,7 +59,7 @@ private:
     };
 
     // A box around some props as they stood, with the most hit points among them. A leaf holds the props
-    // m_Boxed[First, End); the boxes under any other follow it, up to Skip.
+    // m_Boxed[First, End); the boxes under any other follow it, up to Skip, and the next tree's root may follow.
     struct FBox {
         Engine::Vec2 Min;
         Engine::Vec2 Max;
@@ -95,6 +95,7 @@ private:
 
     void Gather();
     void BuildBoxes();
+    int BigHP() const;
     void AddBox(std::uint32_t First, std::uint32_t End, std::span<const Engine::Vec2> Places);
     void Loosen(std::uint32_t Index);
     void Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const;
