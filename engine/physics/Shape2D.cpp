@@ -36,12 +36,13 @@ bool AreSeparatedAlong(DVec2 Normal, const FShape2D& A, const FShape2D& B) {
 }  // namespace
 
 double FShape2D::GetClearance(const FShape2D& Other) const {
-    if (IsEmpty() || Other.IsEmpty() || !(IsCircle() || Other.IsCircle())) {
-        return 0;
-    }
-    // In the roles that Overlaps gives them, in double: how far the circle's edge is from the other shape.
+    // In the roles that Overlaps gives them, in double: how far the circle's edge is from the other shape, which alone
+    // can be empty.
     const FShape2D& Circle = IsCircle() ? *this : Other;
     const FShape2D& Around = IsCircle() ? Other : *this;
+    if (!Circle.IsCircle() || Around.IsEmpty()) {
+        return 0;
+    }
     const DVec2 Local = Around.ToLocal(DVec2(Circle.Center) - DVec2(Around.Center));
     const DVec2 HalfSize(Around.HalfSize);
     const DVec2 Gap = glm::max(glm::abs(Local), HalfSize) - HalfSize;

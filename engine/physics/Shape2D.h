@@ -52,13 +52,17 @@ struct FShape2D {
     // At least how far any point of the shape has moved since it was Before, or nothing when one of the two is empty
     // or they are not of one kind. Every collider that changes takes one of these.
     std::optional<double> GetDriftFrom(const FShape2D& Before) const {
-        if (IsEmpty() || Before.IsEmpty() || IsCircle() != Before.IsCircle()) {
+        // A circle is never empty.
+        if (IsCircle()) {
+            if (!Before.IsCircle()) {
+                return std::nullopt;
+            }
+            return GetDistance(Before.Center, Center) + std::abs(double(Radius) - double(Before.Radius));
+        }
+        if (Before.IsCircle() || IsEmpty() || Before.IsEmpty()) {
             return std::nullopt;
         }
         const double Moved = GetDistance(Before.Center, Center);
-        if (IsCircle()) {
-            return Moved + std::abs(double(Radius) - double(Before.Radius));
-        }
         // A corner turns at most by the change of the axis, and by as much again as the axis's length is off 1.
         constexpr double AxisLengthError = 0x1p-20;
         const double Corner =
