@@ -79,7 +79,7 @@ float SignedAngle(Vec2 From, Vec2 To) {
 }
 
 Quat FromEuler(const Vec3& Degrees) {
-    const Quat Roll = AngleAxis(Degrees.z, Vec3(0, 0, 1));
+    const Quat Roll = RotationAboutZ(Degrees.z);
     if (Degrees.x == 0 && Degrees.y == 0) {
         return Roll;
     }

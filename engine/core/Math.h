@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/PortableMath.h"
+
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
@@ -74,6 +76,11 @@ float SignedAngle(Vec2 From, Vec2 To);
 
 // Euler angles turn about z first, then x, then y.
 Quat FromEuler(const Vec3& Degrees);
+// FromEuler({0, 0, Degrees}), bit for bit.
+inline Quat RotationAboutZ(float Degrees) {
+    const FSinCos Half = SinCos(Degrees * Deg2Rad * 0.5f);
+    return {Half.Cos, 0.f * Half.Sin, 0.f * Half.Sin, Half.Sin};
+}
 // Each angle lies in [0, 360).
 Vec3 ToEuler(const Quat& Rotation);
 Quat LookRotation(const Vec3& Forward, const Vec3& Up);

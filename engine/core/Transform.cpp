@@ -82,8 +82,8 @@ void Transform::RotateLocal(const Vec3& Degrees) {
     SetLocalRotation(glm::normalize(m_Local.Rotation * FromEuler(Degrees)));
 }
 
-void Transform::RotateWorld(const Vec3& Degrees) {
-    SetRotation(glm::normalize(FromEuler(Degrees) * GetRotation()));
+void Transform::RotateWorld(const Quat& Turn) {
+    SetRotation(glm::normalize(Turn * GetRotation()));
 }
 
 void Transform::SetParent(Transform* Parent, EKeep Keep) {

@@ -60,7 +60,9 @@ public:
     Vec3 InverseTransformPoint(const Vec3& World) const;
 
     void RotateLocal(const Vec3& Degrees);
-    void RotateWorld(const Vec3& Degrees);
+    void RotateWorld(const Vec3& Degrees) { RotateWorld(FromEuler(Degrees)); }
+    // Turns by Turn about the world's axes.
+    void RotateWorld(const Quat& Turn);
 
     Transform* GetParent() const { return m_Parent; }
     // Becomes the last child. A parent inside its own subtree is refused with an error log.

@@ -121,12 +121,22 @@ void CombatMovement2D::Turn(float DeltaTime) {
         return;
     }
     Transform& Place = GetTransform();
-    const Vec2 Up = Place.GetUp();
-    const float MoveAngle = SignedAngle(Up, CurrentMoveDir);
-    LookMoveAngleDiff = LookAtDir == CurrentMoveDir ? 0 : MoveAngle - SignedAngle(Up, LookAtDir);
-    if (MoveAngle != 0) {
-        Place.RotateWorld({0, 0, Clamp01(DeltaTime * RotationSpeed) * MoveAngle});
+    const FTurnAngles& Angles = MeasureTurn(Place.GetUp());
+    LookMoveAngleDiff = Angles.LookMoveDiff;
+    if (Angles.ToMove != 0) {
+        Place.RotateWorld(RotationAboutZ(Clamp01(DeltaTime * RotationSpeed) * Angles.ToMove));
     }
+}
+
+// A hero that keeps its course and no longer turns meets the same angles frame after frame.
+const CombatMovement2D::FTurnAngles& CombatMovement2D::MeasureTurn(Vec2 Up) {
+    if (Up == m_Turn.Up && CurrentMoveDir == m_Turn.MoveDir && LookAtDir == m_Turn.LookDir) {
+        return m_Turn;
+    }
+    const float ToMove = SignedAngle(Up, CurrentMoveDir);
+    m_Turn = {Up, CurrentMoveDir, LookAtDir, ToMove,
+              LookAtDir == CurrentMoveDir ? 0 : ToMove - SignedAngle(Up, LookAtDir)};
+    return m_Turn;
 }
 
 void CombatMovement2D::Push(float DeltaTime, bool bMoveUndone) {

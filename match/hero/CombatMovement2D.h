@@ -51,6 +51,15 @@ protected:
     void Update() override;
 
 private:
+    // The angles of a turn, which the same up and directions give again.
+    struct FTurnAngles {
+        Engine::Vec2 Up{0};
+        Engine::Vec2 MoveDir{0};
+        Engine::Vec2 LookDir{0};
+        float ToMove = 0;
+        float LookMoveDiff = 0;
+    };
+
     Hero* FindRestorer() const;
     // The hero puts a bot back on its agent after this component's frame, which undoes the bot's own moves.
     bool IsPutBack() const;
@@ -58,6 +67,8 @@ private:
     void UpdateLookDirection();
     void Travel(float DeltaTime, bool bMoveUndone);
     void Turn(float DeltaTime);
+    // Of the hero's up to CurrentMoveDir and LookAtDir, measured anew only when one of them has changed.
+    const FTurnAngles& MeasureTurn(Engine::Vec2 Up);
     void Push(float DeltaTime, bool bMoveUndone);
     // Only probes for a prop when the move would be undone.
     void Step(Engine::Vec2 Dir, float Offset, bool bMoveUndone);
@@ -67,6 +78,7 @@ private:
 
     // The hero on this object, when its frame update comes after this one's.
     Engine::Ref<Hero> m_Restorer;
+    FTurnAngles m_Turn;
 };
 
 }  // namespace Gorvane

@@ -132,6 +132,27 @@ TEST_F(Movement, AHeroTurnsTheShortWayTowardsItsTravel) {
     }
 }
 
+TEST_F(Movement, AHeroOnCourseTurnsAgainWhenTurnedAwayAndFollowsAMovingLook) {
+    CombatMovement2D& Mover = *Spawn(BotSlot).MoveComp;
+    Transform& Place = Mover.GetTransform();
+    Mover.RotationSpeed = 400;
+    Mover.Move({1, 0});
+    Step(2, Frame);
+    EXPECT_THAT(Place.GetEulerAngles(), IsNear({0, 0, 270}, 0.01f));
+
+    Place.SetEulerAngles({0, 0, 90});
+    Step(1, Frame);
+    EXPECT_THAT(Place.GetEulerAngles(), IsNear({0, 0, 270}, 0.01f));
+
+    Transform& Target = Object::Create("Target").GetTransform();
+    Mover.Track(&Target, -1);
+    for (const float Side : {1.f, 1.f, -1.f}) {
+        Target.SetPosition(PositionOf(Mover) + Vec3(0, Side * 1e4f, 0));
+        Step(1, Frame);
+        EXPECT_NEAR(Mover.LookMoveAngleDiff, -90 * Side, 0.1f);
+    }
+}
+
 TEST_F(Movement, ATrackedTargetOnlyChangesTheLookAndEndsOnTime) {
     CombatMovement2D& Mover = *Spawn(BotSlot).MoveComp;
     Transform& Target = Object::Create("Target").GetTransform();
