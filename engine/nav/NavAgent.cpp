@@ -47,6 +47,36 @@ void NavAgent::OnDisable() {
     m_Velocity = Vec3(0);
 }
 
+// The two steps of every agent's frame, taken inline into it.
+inline void NavAgent::UpdatePath(Vec2 Position) {
+    const Vec2 Goal = *m_Destination;
+    if (!m_PathGoal || SqrLength(Position - m_LastPosition) > TeleportDistanceSqr) {
+        Plan(Position, Goal);
+        return;
+    }
+    // A straight way needs no search, so an agent that has run out of path need not wait for the interval.
+    if (Goal != *m_PathGoal &&
+        (Time::GameTime() >= m_NextRepathTime || (m_Path.empty() && IsWayClear(Position, Goal)))) {
+        Plan(Position, Goal);
+    }
+}
+
+inline Vec2 NavAgent::Walk(Vec2 Position, float Distance) {
+    while (Distance > 0 && !m_Path.empty()) {
+        const Vec2 Leg = m_Path.front() - Position;
+        const float Length = glm::length(Leg);
+        const float Allowed = Length - (m_Path.size() == 1 ? StoppingDistance : 0);
+        if (Allowed > 0) {
+            Position += Leg * (std::min(Distance, Allowed) / Length);
+        }
+        if (Distance >= Allowed) {
+            m_Path.erase(m_Path.begin());
+        }
+        Distance -= Allowed;
+    }
+    return Position;
+}
+
 void NavAgent::Advance(float DeltaTime) {
     if (!m_Destination) {
         return;
@@ -61,19 +91,6 @@ void NavAgent::Advance(float DeltaTime) {
     }
 }
 
-void NavAgent::UpdatePath(Vec2 Position) {
-    const Vec2 Goal = *m_Destination;
-    if (!m_PathGoal || SqrLength(Position - m_LastPosition) > TeleportDistanceSqr) {
-        Plan(Position, Goal);
-        return;
-    }
-    // A straight way needs no search, so an agent that has run out of path need not wait for the interval.
-    if (Goal != *m_PathGoal &&
-        (Time::GameTime() >= m_NextRepathTime || (m_Path.empty() && IsWayClear(Position, Goal)))) {
-        Plan(Position, Goal);
-    }
-}
-
 void NavAgent::Plan(Vec2 Position, Vec2 Goal) {
     if (NavGraph* Graph = NavGraph::Active()) {
         Graph->GetPathFinder().FindPath(Position, Goal, m_Path);
@@ -82,22 +99,6 @@ void NavAgent::Plan(Vec2 Position, Vec2 Goal) {
     }
     m_PathGoal = Goal;
     m_NextRepathTime = Time::GameTime() + RepathInterval;
-}
-
-Vec2 NavAgent::Walk(Vec2 Position, float Distance) {
-    while (Distance > 0 && !m_Path.empty()) {
-        const Vec2 Leg = m_Path.front() - Position;
-        const float Length = glm::length(Leg);
-        const float Allowed = Length - (m_Path.size() == 1 ? StoppingDistance : 0);
-        if (Allowed > 0) {
-            Position += Leg * (std::min(Distance, Allowed) / Length);
-        }
-        if (Distance >= Allowed) {
-            m_Path.erase(m_Path.begin());
-        }
-        Distance -= Allowed;
-    }
-    return Position;
 }
 
 }  // namespace Engine
