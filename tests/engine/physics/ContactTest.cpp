@@ -304,6 +304,27 @@ TEST_F(Contacts, TheLayerMatrixFiltersOnlyItsOwnPairs) {
     EXPECT_EQ(Wall.Ears.Heard, "ES");
 }
 
+// The first ghost has moved, so that it no longer stands in the tree where the second still does.
+TEST_F(Contacts, PairsThatALayerMatrixAllowsAgainMeetInTheOrderTheirCollidersWereEnabled) {
+    const int HeroLayer = Layers::NameToLayer("Hero");
+    const int GhostLayer = Layers::NameToLayer("Ghost");
+    Physics2D::IgnoreLayerCollision(GhostLayer, HeroLayer);
+    Spawn(EKind::Hero, {}, "Hero");
+    std::string Order;
+    for (const char Name : {'1', '2'}) {
+        const FActor Ghost = Spawn(EKind::Prop, {{0.5f, 0}}, "Ghost");
+        Ghost.Ears.OnEnter = [&Order, Name] { Order += Name; };
+    }
+    const Collider2D& First = *Physics2D::OverlapCircle({0.5f, 0}, 0.1f, Layers::GetMask({"Ghost"})).front();
+    MoveTo(First, {50, 0});
+    FixedSteps();
+    MoveTo(First, {0.5f, 0});
+    FixedSteps();
+    Physics2D::IgnoreLayerCollision(GhostLayer, HeroLayer, false);
+    FixedSteps();
+    EXPECT_EQ(Order, "12");
+}
+
 TEST_F(Contacts, APropFindsABodyOfAnotherLayerThatBlinkedAndGrewLarge) {
     const FActor Hero = Spawn(EKind::Hero, {}, "Hero");
     const FActor Prop = Spawn(EKind::Prop, {{20, 0}}, "Wall");
