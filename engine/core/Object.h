@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Cancellation.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Ref.h"
 
 #include <algorithm>
@@ -193,7 +194,7 @@ private:
     bool m_bKeptOnLoad = false;
     bool m_bDying = false;
     Transform* m_Transform = nullptr;
-    std::vector<std::unique_ptr<Component>> m_Components;
+    std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>> m_Components;
     std::vector<Behaviour*> m_Behaviours;
 };
 

@@ -1,12 +1,16 @@
 #include "engine/core/SmallPool.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/PoolAllocator.h"
 #include "engine/testing/Harness.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <numeric>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -65,6 +69,17 @@ TEST(SmallPool, AFreedBlockServesTheNextRequestOfItsSizeAndNoOther) {
     EXPECT_EQ(Same, Freed);
     SmallPool::Free(Larger, 100);
     SmallPool::Free(Same, 48);
+}
+
+TEST(SmallPool, AListOnItKeepsItsItemsAsItGrowsPastThePooledSizes) {
+    std::vector<int, PoolAllocator<int>> Items;
+    for (int Item = 0; Item < 1000; ++Item) {
+        Items.push_back(Item);
+    }
+    std::vector<int> Expected(1000);
+    std::iota(Expected.begin(), Expected.end(), 0);
+    EXPECT_TRUE(std::ranges::equal(Items, Expected));
+    EXPECT_THROW(Items.get_allocator().allocate(SIZE_MAX / 2), std::bad_array_new_length);
 }
 
 struct SmallPoolObjects : testing::Test, Harness {};
