@@ -44,17 +44,19 @@ Tween LocalMoveOnAxis(Transform& Target, int Axis, float To, float Duration) {
     });
 }
 
-// FromEuler({0, 0, SignedAngle({0, 1}, Heading)}), bit for bit, without the steps that change no bit: the vector
-// it is measured from has unit length and no x, and a turn about z alone is one sine and cosine of half the angle.
+// The turn about z that takes the up axis to Heading: the half-way vector between the two, made of square roots and
+// quotients alone. Of its two equal forms, the one that adds numbers of one sign keeps its precision. Straight down
+// is half a turn to the left, and no heading is no turn.
 Quat TurnUpAlong(Vec2 Heading) {
     const float Length = std::sqrt(SqrLength(Heading));
-    float Degrees = 0;
-    if (!(Length < 1e-15f)) {
-        const float Unsigned = Acos(Clamp((0.f * Heading.x + Heading.y) / Length, -1.f, 1.f)) * Rad2Deg;
-        Degrees = 0.f * Heading.y - Heading.x < 0 ? -Unsigned : Unsigned;
+    if (Length < 1e-15f) {
+        return NoRotation;
     }
-    const FSinCos Half = SinCos(Degrees * Deg2Rad * 0.5f);
-    return {Half.Cos, 0.f * Half.Sin, 0.f * Half.Sin, Half.Sin};
+    const bool bAhead = Heading.y >= 0;
+    const float W = bAhead ? Length + Heading.y : std::abs(Heading.x);
+    const float Z = bAhead ? -Heading.x : (Heading.x > 0 ? Heading.y - Length : Length - Heading.y);
+    const float Norm = std::sqrt(W * W + Z * Z);
+    return {W / Norm, 0, 0, Z / Norm};
 }
 
 // Place and Pose are template arguments, so that each step calls them directly.
