@@ -27,6 +27,7 @@ void HeroAnimator::BeginPlay(CombatMovement2D& Movement) {
 
 void HeroAnimator::AssignAnimator(Engine::Animator* FormAnimator, const FormVisual& FVisual) {
     Animator = FormAnimator;
+    m_ShownVelocity.reset();
     if (Animator) {
         Animator->SetFloat(AttackMFKey, FVisual.AttackSpeedCoeff);
     }
@@ -89,7 +90,7 @@ void HeroAnimator::Update() {
         return;
     }
     if (Animator) {
-        Animator->SetFloat(VelocityKey, MoveComp->Moving ? 1 : 0);
+        ShowVelocity(MoveComp->Moving ? 1 : 0);
     }
     if (bCrushing && MoveComp->bObstacleHit) {
         ForceHitAnimation();
@@ -97,6 +98,13 @@ void HeroAnimator::Update() {
     if (Time::GameTime() - LastCrushTime > CooldownAfterCrushing) {
         OnStopCrushingThings();
         LastCrushTime = Time::GameTime();
+    }
+}
+
+void HeroAnimator::ShowVelocity(float Velocity) {
+    if (m_ShownVelocity != Velocity) {
+        Animator->SetFloat(VelocityKey, Velocity);
+        m_ShownVelocity = Velocity;
     }
 }
 

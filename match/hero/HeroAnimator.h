@@ -5,6 +5,8 @@
 #include "engine/render/NameId.h"
 #include "engine/tween/Tween.h"
 
+#include <optional>
+
 namespace Engine {
 class Animator;
 }
@@ -58,9 +60,14 @@ protected:
     void Update() override;
 
 private:
+    // Sets the animator's Velocity only when it differs from the one last set on this animator.
+    void ShowVelocity(float Velocity);
+
     double LastCrushTime = 0;
     double LastAttackTime = 0;
     Engine::Tween m_DeathShrink;
+    // The Velocity last set on Animator; none for an animator just assigned.
+    std::optional<float> m_ShownVelocity;
 };
 
 }  // namespace Gorvane

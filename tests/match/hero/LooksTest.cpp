@@ -145,6 +145,20 @@ TEST_F(Looks, TheRunFollowsLevelAndFormButABoostUsesLevelZero) {
     EXPECT_EQ(AnimatorOf(Bot).GetFloat("AttackMF"), FormOf(Bot).AttackSpeedCoeff);
 }
 
+TEST_F(Looks, ANewFormShowsWhetherTheHeroIsRunningAtOnce) {
+    Hero& Bot = SpawnDressed(BotSlot, 1);
+    Bot.MoveComp->Move({1, 0});
+    Step();
+    EXPECT_EQ(AnimatorOf(Bot).GetFloat("Velocity"), 1);
+    Bot.AddPower(24, true);
+    Step(2);
+    ASSERT_EQ(FormOf(Bot).GetName(), "SHADE_2");
+    EXPECT_EQ(AnimatorOf(Bot).GetFloat("Velocity"), 1);
+    Bot.MoveComp->Move({0, 0});
+    Step();
+    EXPECT_EQ(AnimatorOf(Bot).GetFloat("Velocity"), 0);
+}
+
 TEST_F(Looks, AttacksRepeatAtTheirCooldownOnlyWhilePushingAgainstAProp) {
     const Hero& Bot = SpawnDressed(BotSlot);
     PlaceWall({1.1f, 0}, {2, 100});
