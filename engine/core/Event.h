@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/PoolAllocator.h"
 #include "engine/core/Ref.h"
 
 #include <functional>
@@ -44,7 +45,8 @@ private:
 };
 
 // A list of callbacks, called in the order they were added. Raising walks a snapshot and allocates nothing:
-// a callback added meanwhile waits for the next raise, one removed meanwhile is skipped.
+// a callback added meanwhile waits for the next raise, one removed meanwhile is skipped. Main thread only, as its
+// slots come from the small pool.
 template <class... Args>
 class Event {
 public:
@@ -98,14 +100,16 @@ private:
 
         bool IsLive() const { return bConnected && !Owner.HasExpired(); }
     };
-    using FSlots = std::vector<std::shared_ptr<FSlot>>;
+    using FSlots = std::vector<std::shared_ptr<FSlot>, PoolAllocator<std::shared_ptr<FSlot>>>;
 
     Connection Append(Liveness Owner, Callback Function) {
         if (m_Slots.use_count() != 1) {
-            m_Slots = m_Slots ? std::make_shared<FSlots>(*m_Slots) : std::make_shared<FSlots>();
+            const PoolAllocator<FSlots> Pool;
+            m_Slots = m_Slots ? std::allocate_shared<FSlots>(Pool, *m_Slots) : std::allocate_shared<FSlots>(Pool);
         }
         std::erase_if(*m_Slots, [](const auto& Slot) { return !Slot->IsLive(); });
-        const auto Slot = std::make_shared<FSlot>(FSlot{std::move(Function), std::move(Owner)});
+        const auto Slot =
+            std::allocate_shared<FSlot>(PoolAllocator<FSlot>(), FSlot{std::move(Function), std::move(Owner)});
         m_Slots->push_back(Slot);
         return Connection(std::shared_ptr<bool>(Slot, &Slot->bConnected));
     }
