@@ -68,7 +68,7 @@ void Breakable::BeginPlay() {
 }
 
 void Breakable::OnCollisionEnter2D(const Collision2D& Collision) {
-    Hero* Attacker = Collision.Other.GetComponent<Hero>();
+    Hero* Attacker = FindAttacker(Collision);
     if (Attacker && Attacker->MoveComp) {
         HeroRef = Attacker;
         StartBreaking(*Attacker, Attacker->MoveComp->CurrentMoveDir, Attacker->bIsPlayer());
@@ -76,10 +76,16 @@ void Breakable::OnCollisionEnter2D(const Collision2D& Collision) {
 }
 
 void Breakable::OnCollisionStay2D(const Collision2D& Collision) {
-    const Hero* Attacker = Collision.Other.GetComponent<Hero>();
+    const Hero* Attacker = FindAttacker(Collision);
     if (Attacker && Attacker->PowerLvl >= 1) {
         StartBreaking(*Attacker, Vec2(0), Attacker->bIsPlayer());
     }
+}
+
+// The hero whose contact began last is most often the one touching, and is known without a search.
+Hero* Breakable::FindAttacker(const Collision2D& Collision) const {
+    Hero* Known = HeroRef.Get();
+    return Known && &Known->GetObject() == &Collision.Other.GetObject() ? Known : Collision.Other.GetComponent<Hero>();
 }
 
 void Breakable::OnCollisionExit2D(const Collision2D&) {

@@ -68,6 +68,8 @@ protected:
     void PayHero(int InitialHP);
 
 private:
+    // The hero on the other side of the contact, or null.
+    Hero* FindAttacker(const Engine::Collision2D& Collision) const;
     void BreakIntoPieces();
     void OnBreakComplete();
 };

@@ -137,6 +137,21 @@ TEST_F(BreakableTest, PaysTheHeroWhoseContactBeganLast) {
     EXPECT_EQ(Late.PowerLvl, 7);
 }
 
+TEST_F(BreakableTest, DrainsAtThePowerOfTheHeroStillTouchingWhenTheLastOneLeaves) {
+    StartOnEmptyField();
+    const Breakable& Prop = Place(EProp::Kiosk, 1000);
+    Hero& Staying = AddRival({-9, 0});
+    Hero& Leaving = GrownTo(AddRival({9, 0}), 4);
+    Touch(Staying, Prop);
+    Touch(Leaving, Prop, 1);
+    Step(2);
+    EXPECT_EQ(Prop.LifeTimer->HeroAttackPower, Leaving.GetAttackPower());
+    Leave(Leaving);
+    Step(2);
+    EXPECT_EQ(Prop.LifeTimer->HeroAttackPower, Staying.GetAttackPower());
+    EXPECT_TRUE(Prop.LifeTimer->IsEnabled());
+}
+
 TEST_F(BreakableTest, FallsApartOnScreenCompletesOnceAndRevivesWhole) {
     StartOnEmptyField();
     for (const EProp Kind : {EProp::Tower, EProp::Car}) {
