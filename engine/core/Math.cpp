@@ -21,8 +21,8 @@ TVector UnitOrZero(const TVector& V) {
 }
 
 // glm's own would call the C library's sine and cosine.
-Quat AngleAxis(float Degrees, const Vec3& Axis) {
-    const FSinCos Half = SinCos(Degrees * Deg2Rad * 0.5f);
+inline Quat AngleAxis(float Degrees, const Vec3& Axis) {
+    const FSinCos Half = HalfSinCos(Degrees);
     return Quat(Half.Cos, Axis * Half.Sin);
 }
 

@@ -76,9 +76,15 @@ float SignedAngle(Vec2 From, Vec2 To);
 
 // Euler angles turn about z first, then x, then y.
 Quat FromEuler(const Vec3& Degrees);
+// The sine and cosine of half the angle. A zero angle, common in tweens, needs no polynomial: its sine is the zero
+// itself, sign and all, and its cosine is 1, as SinCos gives them.
+inline FSinCos HalfSinCos(float Degrees) {
+    const float Half = Degrees * Deg2Rad * 0.5f;
+    return Half == 0 ? FSinCos{Half, 1.f} : SinCos(Half);
+}
 // FromEuler({0, 0, Degrees}), bit for bit.
 inline Quat RotationAboutZ(float Degrees) {
-    const FSinCos Half = SinCos(Degrees * Deg2Rad * 0.5f);
+    const FSinCos Half = HalfSinCos(Degrees);
     return {Half.Cos, 0.f * Half.Sin, 0.f * Half.Sin, Half.Sin};
 }
 // Each angle lies in [0, 360).

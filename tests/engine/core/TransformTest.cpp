@@ -5,6 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace Engine {
 namespace {
 
@@ -127,6 +132,28 @@ TEST_F(Transforms, APoseSetAtOnceMatchesAMoveThenATurnAndIsHeardOnce) {
     }
     EXPECT_EQ(Counter.Calls, 3);
     Child.RemoveObserver(Counter);
+}
+
+// Zero angles, signed ones among them, turn exactly as the sine and cosine of their halves say, bit for bit.
+TEST_F(Transforms, ZeroEulerAnglesKeepTheSignsOfTheirZeros) {
+    const auto About = [](float Degrees, const Vec3& Axis) {
+        const FSinCos Half = SinCos(Degrees * Deg2Rad * 0.5f);
+        return Quat(Half.Cos, Axis * Half.Sin);
+    };
+    const auto Bits = [](const Quat& Q) {
+        return std::array{std::bit_cast<std::uint32_t>(Q.w), std::bit_cast<std::uint32_t>(Q.x),
+                          std::bit_cast<std::uint32_t>(Q.y), std::bit_cast<std::uint32_t>(Q.z)};
+    };
+    for (const Vec3 Angles : {Vec3(0, 0, -0.f), Vec3(-0.f, 0, 0), Vec3(0, -0.f, 25), Vec3(-0.f, -0.f, -0.f),
+                              Vec3(40, 0, -0.f), Vec3(-1e-44f, 0, 1e-44f), Vec3(0, 0, 0)}) {
+        const Quat Roll = About(Angles.z, {0, 0, 1});
+        const Quat Expected =
+            Angles.x == 0 && Angles.y == 0 ? Roll : About(Angles.y, {0, 1, 0}) * About(Angles.x, {1, 0, 0}) * Roll;
+        Child.SetLocalEulerAngles(Angles);
+        EXPECT_EQ(Bits(Child.GetLocalRotation()), Bits(Expected)) << Angles.x << " " << Angles.y << " " << Angles.z;
+        EXPECT_EQ(Bits(RotationAboutZ(Angles.z)), Bits(Roll));
+    }
+    EXPECT_TRUE(std::signbit(RotationAboutZ(-0.f).z));
 }
 
 TEST(Rotations, EulerAnglesRoundTripAndTurnAboutZThenXThenY) {
