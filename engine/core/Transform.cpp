@@ -147,7 +147,12 @@ void Transform::RemoveObserver(ITransformObserver& Observer) {
 
 void Transform::ComputePosition() const {
     m_WorldState &= ~(PositionStale | ObserversTold);
-    m_World.Position = m_Parent ? m_Parent->TransformPoint(m_Local.Position) : m_Local.Position;
+    if (!m_Parent) {
+        m_World.Position = m_Local.Position;
+        return;
+    }
+    m_Parent->m_bChildrenStale = false;
+    m_World.Position = m_Parent->TransformPoint(m_Local.Position);
 }
 
 void Transform::ComputeTurn() const {
@@ -156,6 +161,7 @@ void Transform::ComputeTurn() const {
         m_World.Rotation = m_Local.Rotation;
         m_World.Scale = m_Local.Scale;
     } else {
+        m_Parent->m_bChildrenStale = false;
         const FPlacement& Outer = m_Parent->GetWorld();
         m_World.Rotation = Outer.Rotation * m_Local.Rotation;
         m_World.Scale = Outer.Scale * m_Local.Scale;
@@ -174,17 +180,18 @@ void Transform::Invalidate(std::uint8_t Parts) {
 }
 
 // The observers are told again once a part has been computed since; the descendants are stale already unless the
-// whole placement was fresh.
+// whole placement was fresh, and the children often are even then, when none has been read since the last spread.
 void Transform::Spread(std::uint8_t Was) {
     if (!(Was & ObserversTold)) {
         for (ITransformObserver* Observer : m_Observers) {
             Observer->OnTransformChanged();
         }
     }
-    if (!(Was & Stale)) {
+    if (!(Was & Stale) && !m_bChildrenStale) {
         for (Transform* Child : m_Children) {
             Child->Invalidate();
         }
+        m_bChildrenStale = true;
     }
 }
 

@@ -124,6 +124,9 @@ private:
     // Of the world placement, for the shortcuts of TransformPoint and InverseTransformPoint.
     mutable bool m_bWorldTurned = false;
     mutable bool m_bWorldScaled = false;
+    // Every child is stale in both parts with its observers told, so spreading to the children again changes nothing.
+    // A child clears it when it computes a part; a new child arrives stale.
+    mutable bool m_bChildrenStale = false;
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     std::vector<ITransformObserver*> m_Observers;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -82,6 +83,40 @@ TEST_F(Transforms, AnObserverHearsOfAnAncestorsMoveOncePerRead) {
     Parent.SetLocalPosition({3, 3, 3});
     EXPECT_EQ(Counter.Calls, 2);
     Child.RemoveObserver(Counter);
+}
+
+// The parent is read between its moves while its children are not; then one child reads one part of its placement.
+TEST_F(Transforms, AChildReadAfterUnreadMovesOfItsParentHearsOfTheNextOne) {
+    struct FCounter final : ITransformObserver {
+        int Calls = 0;
+        void OnTransformChanged() override { ++Calls; }
+    };
+    const std::function<void(Transform&)> Reads[] = {[](Transform& T) { T.GetPosition(); },
+                                                     [](Transform& T) { T.GetRotation(); }};
+    for (const auto& Read : Reads) {
+        Transform& Mover = Object::Create("Mover").GetTransform();
+        Transform& Reader = Object::Create("Reader").GetTransform();
+        Transform& Idler = Object::Create("Idler").GetTransform();
+        Reader.SetParent(&Mover, EKeep::Local);
+        Idler.SetParent(&Mover, EKeep::Local);
+        FCounter ReaderHeard;
+        FCounter IdlerHeard;
+        Reader.AddObserver(ReaderHeard);
+        Idler.AddObserver(IdlerHeard);
+        for (const float X : {1.f, 2.f}) {
+            Mover.SetLocalPosition({X, 0, 0});
+            Mover.GetPosition();
+        }
+        Read(Reader);
+        Mover.SetLocalEulerAngles({0, 0, 90});
+        EXPECT_EQ(ReaderHeard.Calls, 2);
+        EXPECT_EQ(IdlerHeard.Calls, 1);
+        EXPECT_THAT(Reader.GetUp(), IsNear({-1, 0, 0}));
+        EXPECT_THAT(Idler.GetUp(), IsNear({-1, 0, 0}));
+        EXPECT_THAT(Reader.GetPosition(), IsNear({2, 0, 0}));
+        Reader.RemoveObserver(ReaderHeard);
+        Idler.RemoveObserver(IdlerHeard);
+    }
 }
 
 TEST_F(Transforms, AChildReadAfterItsParentMovedFollowsTheParentsNextTurn) {
