@@ -8,6 +8,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstring>
+
 // World axes: x to the right, y up, z forward (away from the viewer). Angles are in degrees.
 namespace Engine {
 
@@ -40,6 +42,12 @@ inline float SqrLength(const Vec3& V) {
 }
 
 // True for a squared length below 1e-10.
+// Unlike ==, tells 0 from -0 and takes a NaN for itself: the test for a value that gives the same results again.
+template <class T>
+bool IsSameBits(const T& A, const T& B) {
+    return std::memcmp(&A, &B, sizeof(T)) == 0;
+}
+
 inline bool IsNearlyZero(Vec2 V) {
     return SqrLength(V) < 1e-10f;
 }

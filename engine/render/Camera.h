@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace Engine {
 
@@ -101,11 +100,6 @@ public:
 private:
     // Never empty, so that it can be divided by.
     static Vec2 GetScreenSize() { return glm::max(Application::GetScreenSize(), 1.f); }
-    // Unlike ==, tells 0 from -0 and takes a NaN for itself, as the results of a projection do.
-    template <class T>
-    static bool IsSameBits(const T& A, const T& B) {
-        return std::memcmp(&A, &B, sizeof(T)) == 0;
-    }
     void ReadPlacement() const;
     void ReadLens(Vec2 ScreenSize) const;
     void Revise() const { m_Projection.Revision = ++LastRevision; }

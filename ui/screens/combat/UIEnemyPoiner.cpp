@@ -16,7 +16,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 using namespace Engine;
@@ -28,12 +27,6 @@ namespace {
 constexpr float ReservedHeight = 320;
 // An enemy closer to the player than this has no direction.
 constexpr float MinDistance = 1e-5f;
-
-// Unlike ==, tells 0 from -0, whose sign the arrow's place would keep.
-template <class T>
-bool IsSameBits(const T& A, const T& B) {
-    return std::memcmp(&A, &B, sizeof(T)) == 0;
-}
 
 // Where the camera sees the player, which every arrow of a frame measures from.
 struct FAnchor {
