@@ -39,7 +39,7 @@ PropField::PropField() {
 
 PropField::~PropField() {
     for (FProp& Prop : m_Props) {
-        if (Prop.Whole.IsAlive()) {
+        if (Prop.bWatched && Prop.Whole.IsAlive()) {
             Prop.Place->RemoveObserver(Prop.Watch);
         }
     }
@@ -137,13 +137,25 @@ void PropField::Loosen(std::uint32_t Index) {
     }
 }
 
+// A loose prop is weighed where it is whatever it does, so its watch, told on most steps while it moves, is dropped;
+// not from the watch's own call, which its transform makes while it walks its observers.
+void PropField::UnwatchLoose() {
+    for (; m_Unwatched < m_Loose.size(); ++m_Unwatched) {
+        FProp& Prop = m_Props[m_Loose[m_Unwatched]];
+        if (Prop.Whole.IsAlive()) {
+            Prop.Place->RemoveObserver(Prop.Watch);
+        }
+        Prop.bWatched = false;
+    }
+}
+
 // A prop's hit points in full do not change in a match, and one whose collider is on has some left, so its rate
 // is at most its full hit points over the time to walk to the box's edge and turn to it. That rate beats BestRate
 // only within Speed * (HP / BestRate - PropOverhead) of the player.
 PropField::FReach::FReach(float Speed, float BestRate)
     : PerHP(Speed * RoundingMargin / BestRate), Less(Speed * PropOverhead) {}
 
-bool PropField::FReach::Covers(const FBox& Box, Vec2 From) const {
+inline bool PropField::FReach::Covers(const FBox& Box, Vec2 From) const {
     const float Radius = Box.MostHP * PerHP - Less;
     if (Radius < 0) {
         return false;
@@ -154,6 +166,7 @@ bool PropField::FReach::Covers(const FBox& Box, Vec2 From) const {
 }
 
 std::optional<Vec2> PropField::FindBest(Vec3 From, float Speed, int Attack) {
+    UnwatchLoose();
     const FWeigher Player{From, Speed, Attack};
     FChoice Best;
     if (m_LastBest < m_Props.size()) {
@@ -184,7 +197,7 @@ std::optional<Vec2> PropField::FindBest(Vec3 From, float Speed, int Attack) {
     return Best.Way;
 }
 
-void PropField::Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const {
+inline void PropField::Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const {
     const FProp& Prop = m_Props[Index];
     if (!Prop.Whole.IsAlive() || !Prop.Collider->IsActiveAndEnabled()) {
         return;

@@ -55,6 +55,8 @@ private:
         Engine::Transform* Place;
         Engine::Liveness Whole;
         FWatch Watch;
+        // Until the first search after it is loose.
+        bool bWatched = true;
         bool bLoose = false;
     };
 
@@ -98,6 +100,7 @@ private:
     int BigHP() const;
     void AddBox(std::uint32_t First, std::uint32_t End, std::span<const Engine::Vec2> Places);
     void Loosen(std::uint32_t Index);
+    void UnwatchLoose();
     void Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const;
 
     std::vector<FProp> m_Props;
@@ -105,6 +108,8 @@ private:
     // The indices of the props in the boxes, leaf by leaf.
     std::vector<std::uint32_t> m_Boxed;
     std::vector<std::uint32_t> m_Loose;
+    // How many of the loose props have had their watch dropped, from the first.
+    std::size_t m_Unwatched = 0;
     // The best of the last search, weighed first so that the boxes meet a high rate to beat.
     std::uint32_t m_LastBest = 0;
 };

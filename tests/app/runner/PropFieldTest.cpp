@@ -170,6 +170,26 @@ TEST_F(PropFieldTest, EndsBeforeOrAfterItsProps) {
     Step(2);
 }
 
+TEST_F(PropFieldTest, WeighsAMovedPropWhereverItGoesNextUntilItIsGone) {
+    const Breakable& Near = Place(Here + Vec2(2, 0), 1);
+    const Breakable& Moved = Place(Here + Vec2(300, 0), 30);
+    const Breakable& Lost = Place(Here + Vec2(-300, 0), 30);
+    Settle();
+    PropField Field;
+    for (const Vec2 Spot : {Vec2(0, 3), Vec2(0, -4), Vec2(300, 0), Vec2(3, 0)}) {
+        SCOPED_TRACE(Spot.y);
+        Put(Moved, Here + Spot);
+        Step(2);
+        EXPECT_EQ(LookFromHere(Field), WayTo(Spot.x > 100 ? Near : Moved));
+    }
+    // Gone before any look saw it loose.
+    Put(Lost, Here + Vec2(1, 0));
+    Object::DestroyImmediate(&Lost.GetObject());
+    Object::DestroyImmediate(&Moved.GetObject());
+    Step(1);
+    EXPECT_EQ(LookFromHere(Field), WayTo(Near));
+}
+
 // Props of every size over a wide field, some drained, broken or moved between looks, seen from anywhere.
 TEST_F(PropFieldTest, AgreesWithAScanOfEveryPropInOrder) {
     std::mt19937 Random(7);
