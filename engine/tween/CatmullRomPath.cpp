@@ -4,8 +4,7 @@
 
 namespace Engine {
 
-CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions)
-    : m_Subdivisions(std::max(1, Subdivisions)) {
+CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions) {
     const Vec3& First = Waypoints.front();
     const Vec3& Last = Waypoints.back();
     const std::size_t Inwards = Waypoints.size() > 1 ? 1 : 0;
@@ -20,20 +19,23 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
     Points.insert(Points.end(), Waypoints.begin(), Waypoints.end());
     Points.push_back(bClosed ? Second : 2.f * Last - Penultimate);
 
-    m_End = Last;
+    m_End = ToLanes(Last);
     m_Segments.reserve(Points.size() - 3);
     for (std::size_t Index = 0; Index + 3 < Points.size(); ++Index) {
         const Vec3* P = &Points[Index];
-        m_Segments.push_back({.Start = P[1],
-                              .Linear = P[2] - P[0],
-                              .Square = 2.f * P[0] - 5.f * P[1] + 4.f * P[2] - P[3],
-                              .Cube = 3.f * (P[1] - P[2]) + P[3] - P[0]});
+        m_Segments.push_back({.Start = ToLanes(P[1]),
+                              .Linear = ToLanes(P[2] - P[0]),
+                              .Square = ToLanes(2.f * P[0] - 5.f * P[1] + 4.f * P[2] - P[3]),
+                              .Cube = ToLanes(3.f * (P[1] - P[2]) + P[3] - P[0])});
     }
+    m_LastSegment = static_cast<int>(m_Segments.size()) - 1;
 
-    m_Distances.resize(GetSegmentCount() * m_Subdivisions + 1);
+    const int Pieces = std::max(1, Subdivisions);
+    m_Subdivisions = static_cast<float>(Pieces);
+    m_Distances.resize(m_Segments.size() * Pieces + 1);
     Vec3 Previous = First;
     for (std::size_t Index = 1; Index < m_Distances.size(); ++Index) {
-        const Vec3 Point = Evaluate(static_cast<float>(Index) / m_Subdivisions);
+        const Vec3 Point = ToVec3(Evaluate(static_cast<float>(Index) / m_Subdivisions));
         m_Distances[Index] = m_Distances[Index - 1] + glm::distance(Previous, Point);
         Previous = Point;
     }
@@ -41,7 +43,7 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
 
 Vec3 CatmullRomPath::GetPoint(float Share) const {
     const float Distance = ToDistance(Share);
-    return GetPointAt(Distance, FindAfter(Distance));
+    return ToVec3(GetPointAt(Distance, FindAfter(Distance)));
 }
 
 Vec3 CatmullRomPath::GetHeading(float Share) const {
@@ -54,8 +56,8 @@ CatmullRomPath::FCourse CatmullRomPath::GetCourse(float Share) const {
     const std::size_t After = FindAfter(Distance);
     const float Ahead = ToDistance(Share + HeadingReach);
     const float Behind = ToDistance(Share - HeadingReach);
-    return {GetPointAt(Distance, After),
-            GetPointAt(Ahead, FindAfter(Ahead, After)) - GetPointAt(Behind, FindAfter(Behind, After))};
+    return {ToVec3(GetPointAt(Distance, After)),
+            ToVec3(GetPointAt(Ahead, FindAfter(Ahead, After)) - GetPointAt(Behind, FindAfter(Behind, After)))};
 }
 
 }  // namespace Engine

@@ -27,17 +27,23 @@ public:
     FCourse GetCourse(float Share) const;
 
 private:
+    // A point in four lanes, the last one zero, so that one instruction works on all of x, y and z; each lane is
+    // rounded as a scalar sum would be.
+    using FLanes = float __attribute__((vector_size(16)));
+
     // The cubic from one waypoint to the next, in powers of the share of the way.
     struct FSegment {
-        Vec3 Start;
-        Vec3 Linear;
-        Vec3 Square;
-        Vec3 Cube;
+        FLanes Start;
+        FLanes Linear;
+        FLanes Square;
+        FLanes Cube;
     };
+
+    static FLanes ToLanes(const Vec3& V) { return FLanes{V.x, V.y, V.z, 0}; }
+    static Vec3 ToVec3(FLanes V) { return {V[0], V[1], V[2]}; }
 
     static constexpr float HeadingReach = 0.002f;
 
-    int GetSegmentCount() const { return static_cast<int>(m_Segments.size()); }
     float ToDistance(float Share) const { return Clamp01(Share) * m_Distances.back(); }
     // The first subdivision point farther than Distance, as std::upper_bound finds it. It walks from From with
     // upper_bound's own test, so a distance that is not a number lands at the end.
@@ -54,7 +60,7 @@ private:
     // Starts from the last answer: a tween asks for nearby distances, frame after frame.
     std::size_t FindAfter(float Distance) const { return m_LastAfter = FindAfter(Distance, m_LastAfter); }
     // The point at Distance, with After as FindAfter gives it.
-    Vec3 GetPointAt(float Distance, std::size_t After) const {
+    FLanes GetPointAt(float Distance, std::size_t After) const {
         if (After == m_Distances.size()) {
             return m_End;
         }
@@ -63,18 +69,20 @@ private:
         return Evaluate(Piece / m_Subdivisions);
     }
     // Waypoint n lies at position n.
-    Vec3 Evaluate(float Position) const {
-        const int Segment = std::min(static_cast<int>(Position), GetSegmentCount() - 1);
+    FLanes Evaluate(float Position) const {
+        const int Segment = std::min(static_cast<int>(Position), m_LastSegment);
         const float T = Position - Segment;
         const FSegment& Piece = m_Segments[Segment];
-        return Piece.Start + 0.5f * T * (Piece.Linear + T * (Piece.Square + T * Piece.Cube));
+        return Piece.Start + (0.5f * T) * (Piece.Linear + T * (Piece.Square + T * Piece.Cube));
     }
 
     std::vector<FSegment> m_Segments;
-    Vec3 m_End;
+    int m_LastSegment;
+    FLanes m_End;
     // From the start to each subdivision point.
     std::vector<float> m_Distances;
-    int m_Subdivisions;
+    // A float, as every lookup divides by it.
+    float m_Subdivisions;
     mutable std::size_t m_LastAfter = 0;
 };
 
