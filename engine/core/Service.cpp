@@ -1,14 +1,19 @@
 #include "engine/core/Service.h"
 
-#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace Engine {
 namespace {
 
 constexpr std::size_t PhaseCount = static_cast<std::size_t>(EFramePhase::Camera) + 1;
 
-std::vector<std::unique_ptr<Service>> Owned;
+struct FOwned {
+    std::unique_ptr<Service> Implementation;
+    void (*Forget)(const Service&);
+};
+
+std::vector<FOwned> Owned;
 std::array<std::vector<Service*>, PhaseCount> Tickers;
 
 std::vector<Service*>& TickersOf(EFramePhase Phase) {
@@ -17,13 +22,11 @@ std::vector<Service*>& TickersOf(EFramePhase Phase) {
 
 }  // namespace
 
-void Services::Install(std::size_t Slot, std::unique_ptr<Service> Implementation) {
-    s_Slots.resize(std::max(s_Slots.size(), Slot + 1));
-    s_Slots[Slot] = Implementation.get();
+void Services::Install(std::unique_ptr<Service> Implementation, void (*Forget)(const Service&)) {
     if (Implementation->m_Phase) {
         TickersOf(*Implementation->m_Phase).push_back(Implementation.get());
     }
-    Owned.push_back(std::move(Implementation));
+    Owned.push_back({std::move(Implementation), Forget});
 }
 
 void Services::Tick(EFramePhase Phase) {
@@ -36,9 +39,9 @@ void Services::Tick(EFramePhase Phase) {
 
 void Services::DestroyAll() {
     while (!Owned.empty()) {
-        const std::unique_ptr<Service> Last = std::move(Owned.back());
+        const FOwned Last = std::move(Owned.back());
         Owned.pop_back();
-        std::ranges::replace(s_Slots, Last.get(), static_cast<Service*>(nullptr));
+        Last.Forget(*Last.Implementation);
     }
     Tickers = {};
 }

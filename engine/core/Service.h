@@ -2,10 +2,8 @@
 
 #include "engine/core/Ref.h"
 
-#include <cstddef>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace Engine {
 
@@ -40,41 +38,49 @@ public:
     // The service registered as T; the first request makes a TDefault when none was provided.
     template <class T, class TDefault = T>
     static T& Get() {
-        if (T* Found = Find<T>()) [[likely]] {
+        if (T* Found = s_Instance<T>) [[likely]] {
             return *Found;
         }
-        return Provide<T>(std::make_unique<TDefault>());
+        return ProvideDefault<T, TDefault>();
     }
 
     template <class T>
     static T* Find() {
-        const std::size_t Index = SlotOf<T>();
-        return Index < s_Slots.size() ? static_cast<T*>(s_Slots[Index]) : nullptr;
+        return s_Instance<T>;
     }
 
     // Installs the implementation that Get<T> returns from now on.
     template <class T, class TImplementation>
     static TImplementation& Provide(std::unique_ptr<TImplementation> Implementation) {
         TImplementation& Result = *Implementation;
-        Install(SlotOf<T>(), std::unique_ptr<T>(std::move(Implementation)));
+        s_Instance<T> = &Result;
+        Install(std::unique_ptr<T>(std::move(Implementation)), &Forget<T>);
         return Result;
     }
 
 private:
     friend class Runtime;
 
-    template <class T>
-    static std::size_t SlotOf() {
-        static const std::size_t Slot = s_SlotCount++;
-        return Slot;
+    // Out of line, so that an inlined Get is a load and a test.
+    template <class T, class TDefault>
+    [[gnu::noinline]] static T& ProvideDefault() {
+        return Provide<T>(std::make_unique<TDefault>());
     }
 
-    static void Install(std::size_t Slot, std::unique_ptr<Service> Implementation);
+    // Clears the registration of T if it is still Gone.
+    template <class T>
+    static void Forget(const Service& Gone) {
+        if (s_Instance<T> == &Gone) {
+            s_Instance<T> = nullptr;
+        }
+    }
+
+    static void Install(std::unique_ptr<Service> Implementation, void (*Forget)(const Service&));
     static void Tick(EFramePhase Phase);
     static void DestroyAll();
 
-    static inline std::size_t s_SlotCount = 0;
-    static inline std::vector<Service*> s_Slots;
+    template <class T>
+    static inline T* s_Instance = nullptr;
 };
 
 }  // namespace Engine
