@@ -64,7 +64,8 @@ void Breakable::Start() {
 
 void Breakable::BeginPlay() {
     LifeTimer->BeginPlay();
-    LifeTimer->OnBreakEvent.Add(this, &Breakable::OnBreakEvent);
+    // A callback that keeps only this fits in the std::function itself, with no allocation for each prop.
+    LifeTimer->OnBreakEvent.Add(this, [this](int InitialHP) { OnBreakEvent(InitialHP); });
 }
 
 void Breakable::OnCollisionEnter2D(const Collision2D& Collision) {

@@ -77,14 +77,15 @@ void BreakableUI::Update() {
         return;
     }
     const Vec2 ScreenPoint = Cam->WorldToScreenPoint(LifeTimer->GetTransform().GetPosition());
-    GetTransform().SetPosition(Vec3(ScreenPoint, 0) + Offset);
-    ClampPos();
+    const Vec3 World = Vec3(ScreenPoint, 0) + Offset;
+    Transform& Bar = GetTransform();
+    const Transform* Parent = Bar.GetParent();
+    // Placed with one write, already inside the box.
+    Bar.SetLocalPosition(ClampPos(Parent ? Parent->InverseTransformPoint(World) : World));
 }
 
-void BreakableUI::ClampPos() {
-    const Vec3& Local = GetTransform().GetLocalPosition();
-    GetTransform().SetLocalPosition(
-        {Clamp(Local.x, -Width / 2, Width / 2), Clamp(Local.y, -Height / 2, Height / 2), 0});
+Vec3 BreakableUI::ClampPos(const Vec3& Local) const {
+    return {Clamp(Local.x, -Width / 2, Width / 2), Clamp(Local.y, -Height / 2, Height / 2), 0};
 }
 
 }  // namespace Gorvane

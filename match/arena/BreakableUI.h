@@ -31,7 +31,6 @@ public:
     void Hide();
     // Both are shares of the prop's hit points.
     void Set(float HPLeftPercent, float HeroAttackPowerPercent);
-    void ClampPos();
 
 protected:
     void Update() override;
@@ -39,6 +38,8 @@ protected:
 private:
     void Unlink();
     void FitParent();
+    // A local position moved inside the box.
+    Engine::Vec3 ClampPos(const Engine::Vec3& Local) const;
 };
 
 }  // namespace Gorvane

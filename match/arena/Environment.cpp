@@ -43,7 +43,7 @@ Routine Environment::SubscribeToBreakEvents() {
     }
     for (Breakable* Prop : AllBreakables) {
         if (Prop) {
-            Prop->OnBreakCompleteEvent.Add(this, &Environment::OnBreakCompleteEvent);
+            Prop->OnBreakCompleteEvent.Add(this, [this](Breakable& Done) { OnBreakCompleteEvent(Done); });
         }
     }
 }
