@@ -10,6 +10,14 @@
 #include <vector>
 
 namespace Engine {
+namespace {
+
+// Turned by any finite rotation, a still picture stays +0 on every axis, so that turn is left out.
+Vec3 TurnShake(const Transform& Shot, const Vec3& Shake) {
+    return IsSameBits(Shake, Vec3(0)) ? Shake : Shot.GetRotation() * Shake;
+}
+
+}  // namespace
 
 // Hands the main camera to the leading virtual camera.
 class CameraRig final : public Service {
@@ -43,7 +51,7 @@ void VirtualCamera::ShowOn(Camera& Output) {
         Shot.SetPosition(Follow->GetPosition() + m_Transposer->FollowOffset);
     }
     const Vec3 Shake(m_Noise ? m_Noise->GetDisplacement() : Vec2(0), 0);
-    Output.GetTransform().SetPosition(Shot.GetPosition() + Shot.GetRotation() * Shake);
+    Output.GetTransform().SetPosition(Shot.GetPosition() + TurnShake(Shot, Shake));
     Output.GetTransform().SetRotation(Shot.GetRotation());
     Output.SetFieldOfView(FieldOfView);
 }

@@ -54,9 +54,8 @@ std::string ExtensionMethods::ToPercent(float Value, bool bAddSymbol) {
 }
 
 Vec2 ExtensionMethods::Rotate(Vec2 Vec, float Degrees) {
-    const float S = Sin(Degrees * Deg2Rad);
-    const float C = Cos(Degrees * Deg2Rad);
-    return {Vec.x * C - Vec.y * S, Vec.x * S + Vec.y * C};
+    const FSinCos Turn = SinCos(Degrees * Deg2Rad);
+    return {Vec.x * Turn.Cos - Vec.y * Turn.Sin, Vec.x * Turn.Sin + Vec.y * Turn.Cos};
 }
 
 float ExtensionMethods::Angle(Vec2 Vec) {

@@ -41,7 +41,7 @@ void CamTransparentRay::Update() {
     }
 }
 
-Breakable* CamTransparentRay::FindCover() const {
+Breakable* CamTransparentRay::FindCover() {
     const auto Hit = Hero ? Physics2D::Raycast(Hero->GetPosition(), DownVector, Distance, BreakableMask) : std::nullopt;
     if (!Hit) {
         return nullptr;
@@ -49,8 +49,17 @@ Breakable* CamTransparentRay::FindCover() const {
     if (Breakable && &Hit->Collider->GetObject() == &Breakable->GetObject()) {
         return Breakable;
     }
-    auto* Prop = Hit->Collider->GetComponent<Gorvane::Breakable>();
+    Gorvane::Breakable* Prop = FindProp(*Hit->Collider);
     return Prop && Prop->bSetTransparentIfNeeded ? Prop : nullptr;
+}
+
+// A solid prop in the way is met frame after frame, so the last lookup is kept.
+Breakable* CamTransparentRay::FindProp(Collider2D& Hit) {
+    if (m_LastHit != &Hit) {
+        m_LastHit = &Hit;
+        m_LastProp = Hit.GetComponent<Gorvane::Breakable>();
+    }
+    return m_LastProp;
 }
 
 }  // namespace Gorvane

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Camera;
-}
+class Collider2D;
+}  // namespace Engine
 
 namespace Gorvane {
 
@@ -30,7 +31,12 @@ protected:
     void Update() override;
 
 private:
-    Gorvane::Breakable* FindCover() const;
+    Gorvane::Breakable* FindCover();
+    // The prop on the object of a collider that the ray hit.
+    Gorvane::Breakable* FindProp(Engine::Collider2D& Hit);
+
+    Engine::Ref<Engine::Collider2D> m_LastHit;
+    Engine::Ref<Gorvane::Breakable> m_LastProp;
 };
 
 }  // namespace Gorvane

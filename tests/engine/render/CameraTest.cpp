@@ -180,5 +180,27 @@ TEST_F(CameraTest, AShotFollowsItsTargetAndShakesOnlyThePicture) {
     EXPECT_THAT(Eye.GetPosition(), IsNear(Rest));
 }
 
+TEST_F(CameraTest, AStillPictureTakesTheShotsPlaceAsTurningNoShakeWould) {
+    VirtualCamera& Shot = AddShot(10, 20);
+    Shot.Follow = nullptr;
+    struct FCase {
+        const char* Name;
+        Vec3 Place, Euler;
+    };
+    const FCase Cases[] = {
+        {"level", {1, 2, -8}, {0, 0, 0}},
+        {"tilted", {-3.5f, 0.25f, -9}, {-15, 0, 0}},
+        {"turned on every axis, signed zeros", {-0.f, 7, -0.f}, {30, 45, 170}},
+    };
+    for (const FCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Shot.GetTransform().SetPosition(Case.Place);
+        Shot.GetTransform().SetEulerAngles(Case.Euler);
+        Step();
+        const Transform& Held = Shot.GetTransform();
+        EXPECT_TRUE(IsSameBits(Eye.GetPosition(), Held.GetPosition() + Held.GetRotation() * Vec3(0)));
+    }
+}
+
 }  // namespace
 }  // namespace Engine

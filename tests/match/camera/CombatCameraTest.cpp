@@ -126,5 +126,23 @@ TEST_F(CombatCameraTest, OnlyTheNearestPropBelowTheHeroTurnsSeeThrough) {
     }
 }
 
+TEST_F(CombatCameraTest, ASolidPropInTheWayTurnsSeeThroughOnceAllowedAndIsForgottenWhenBroken) {
+    Breakable& Near = Content::PlaceProp(Content::EProp::Kiosk, {0, -6});
+    Breakable& Far = Content::PlaceProp(Content::EProp::Kiosk, {0, -12});
+    Near.bSetTransparentIfNeeded = false;
+    Far.bSetTransparentIfNeeded = false;
+    Step(2);
+    EXPECT_FALSE(Near.bTransparent);
+
+    Near.bSetTransparentIfNeeded = true;
+    Step();
+    EXPECT_TRUE(Near.bTransparent);
+
+    Far.bSetTransparentIfNeeded = true;
+    Object::Destroy(&Near.GetObject());
+    Step(2);
+    EXPECT_TRUE(Far.bTransparent);
+}
+
 }  // namespace
 }  // namespace Gorvane
