@@ -90,6 +90,35 @@ TEST_F(Queries, HitsLieOnTheLocalFacesOfTurnedAndScaledBoxesFarFromTheOrigin) {
     }
 }
 
+// A turn about z alone takes a shorter way to the box's axis than the general product, which must give the same bits.
+TEST_F(Queries, AFaceNormalIsTheTurnedAxisOfTheBoxToTheLastBit) {
+    for (const Quat& Turn : std::initializer_list<Quat>{NoRotation,
+                                                        RotationAboutZ(-0.f),
+                                                        RotationAboutZ(30),
+                                                        RotationAboutZ(-135.5f),
+                                                        RotationAboutZ(180),
+                                                        RotationAboutZ(359.99f),
+                                                        RotationAboutZ(1e-20f),
+                                                        {-1, -0.f, 0, -0.f},
+                                                        {0, 0, -0.f, 1},
+                                                        {0.5f, 0, 0, -0.25f},
+                                                        FromEuler({0.5f, 0, 40}),
+                                                        FromEuler({0, -20, 75})}) {
+        SCOPED_TRACE(testing::Message() << Turn.w << " " << Turn.x << " " << Turn.y << " " << Turn.z);
+        Object& Owner = Object::Create("Box");
+        Owner.GetTransform().SetPosition({3, -2, 0});
+        // Through another turn, so that even one equal to the first keeps its bits.
+        Owner.GetTransform().SetRotation(RotationAboutZ(90));
+        Owner.GetTransform().SetRotation(Turn);
+        Collider2D& Box = Owner.AddComponent<BoxCollider2D>();
+        const Vec2 Axis = Normalized(Vec2(Turn * Vec3(1, 0, 0)));
+        const auto Hit = Physics2D::Raycast(Vec2(3, -2) + Axis * 5.f, -Axis, 10);
+        ASSERT_TRUE(Hit);
+        EXPECT_TRUE(IsSameBits(Hit->Normal, Axis)) << Hit->Normal.x << " " << Hit->Normal.y;
+        Box.SetEnabled(false);
+    }
+}
+
 TEST_F(Queries, OverlapCircleFollowsSizeOffsetRotationAndMask) {
     auto& Box = Place<BoxCollider2D>({{0, 0}, {2, 1}, 90}, "Breakable");
     Box.SetSize({2, 1});
