@@ -40,6 +40,11 @@ void SetIgnored(FColliderProxy& Proxy, Collider2D& Other, bool bIgnore) {
     }
 }
 
+// Out of line, so that a caller that adds to a list with room saves no registers.
+[[gnu::noinline]] void Append(std::vector<FColliderProxy*>& Proxies, FColliderProxy& Proxy) {
+    Proxies.push_back(&Proxy);
+}
+
 void SortBySerial(std::vector<FColliderProxy*>& Proxies) {
     std::ranges::sort(Proxies, {}, &FColliderProxy::Serial);
 }
@@ -188,10 +193,15 @@ void PhysicsWorld::Remove(FColliderProxy& Proxy) {
 }
 
 void PhysicsWorld::InvalidateShape(FColliderProxy& Proxy) {
-    if (!std::exchange(Proxy.bShapeStale, true)) {
-        m_Layers[Proxy.Layer].Stale.push_back(&Proxy);
-        m_StaleLayers |= Layers::MaskOf(Proxy.Layer);
+    if (std::exchange(Proxy.bShapeStale, true)) {
+        return;
     }
+    m_StaleLayers |= Layers::MaskOf(Proxy.Layer);
+    std::vector<FColliderProxy*>& Stale = m_Layers[Proxy.Layer].Stale;
+    if (Stale.size() == Stale.capacity()) [[unlikely]] {
+        return Append(Stale, Proxy);
+    }
+    Stale.push_back(&Proxy);
 }
 
 std::optional<FRaycastHit2D> PhysicsWorld::Raycast(Vec2 Origin, Vec2 Direction, float Distance, LayerMask Mask) {
