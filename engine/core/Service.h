@@ -2,8 +2,11 @@
 
 #include "engine/core/Ref.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
@@ -76,11 +79,23 @@ private:
     }
 
     static void Install(std::unique_ptr<Service> Implementation, void (*Forget)(const Service&));
-    static void Tick(EFramePhase Phase);
     static void DestroyAll();
+
+    // Inline, as the frame loop runs it five times a frame and more.
+    static void Tick(EFramePhase Phase) {
+        // By index: a tick may create another service.
+        const std::vector<Service*>& Due = s_Tickers[static_cast<std::size_t>(Phase)];
+        for (std::size_t Index = 0; Index < Due.size(); ++Index) {
+            Due[Index]->Tick();
+        }
+    }
+
+    static constexpr std::size_t PhaseCount = static_cast<std::size_t>(EFramePhase::Camera) + 1;
 
     template <class T>
     static inline T* s_Instance = nullptr;
+    // The services that tick, by phase, in the order of their creation.
+    static inline std::array<std::vector<Service*>, PhaseCount> s_Tickers;
 };
 
 }  // namespace Engine
