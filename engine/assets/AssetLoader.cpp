@@ -53,6 +53,9 @@ private:
     using FAddresses = std::set<std::string>;
 
     void Tick() override {
+        if (m_Requests.empty()) {
+            return;
+        }
         for (const auto& Finish : std::exchange(m_Requests, {})) {
             Finish();
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine {
 
@@ -50,10 +51,14 @@ void World::Schedule(Behaviour& Enabled) {
 }
 
 // In rounds, as behaviours made by a Start start in the same pass; and in place, so the list keeps its capacity.
-void World::RunStarts() {
+// A round is mostly in creation order already, as behaviours are mostly enabled as they are made.
+void World::StartWaiting() {
+    const auto SerialOf = [](const Behaviour* Each) { return Each ? Each->m_Serial : 0; };
     for (std::size_t Next = 0; Next < m_Starting.size();) {
-        std::ranges::sort(m_Starting.begin() + Next, m_Starting.end(), {},
-                          [](const Behaviour* Each) { return Each ? Each->m_Serial : 0; });
+        const auto Round = std::ranges::subrange(m_Starting.begin() + Next, m_Starting.end());
+        if (!std::ranges::is_sorted(Round, {}, SerialOf)) {
+            std::ranges::sort(Round, {}, SerialOf);
+        }
         for (const std::size_t RoundEnd = m_Starting.size(); Next < RoundEnd; ++Next) {
             if (Behaviour* Each = m_Starting[Next]; Each && Each->m_bLive && !Each->m_bStarted) {
                 Each->m_bStarted = true;

@@ -26,7 +26,11 @@ public:
     // Puts a behaviour that has just been enabled in line for Start or for its per-frame hooks.
     void Schedule(Behaviour& Enabled);
 
-    void RunStarts();
+    void RunStarts() {
+        if (!m_Starting.empty()) {
+            StartWaiting();
+        }
+    }
     void RunFixedUpdate() { m_FixedUpdate.Run(); }
     void RunUpdate() { m_Update.Run(); }
     void RunLateUpdate() { m_LateUpdate.Run(); }
@@ -40,6 +44,7 @@ public:
     void FreeDestroyed();
 
 private:
+    void StartWaiting();
     void SendToActive(void (Behaviour::*Hook)(bool), bool bValue);
     static void MarkDying(Object& Root, std::vector<Object*>& Dying);
     void Bury(Object& Dead);

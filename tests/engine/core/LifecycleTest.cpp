@@ -172,6 +172,17 @@ TEST_F(Lifecycle, ATemplateWakesAfterItsBuilderAndInactivePartsOnTheirFirstActiv
     EXPECT_EQ(TakeTrace(), "Hidden.Awake Hidden.Enable T2.Start Hidden.Start T2.Update Hidden.Update");
 }
 
+TEST_F(Lifecycle, StartsFollowCreationOrderWhateverTheOrderOfEnabling) {
+    Probe& Late = MakeProbe("Late");
+    Late.SetEnabled(false);
+    Step();
+    MakeProbe("New");
+    Late.SetEnabled(true);
+    TakeTrace();
+    Step();
+    EXPECT_EQ(TakeTrace(), "Late.Start New.Start Late.Update New.Update");
+}
+
 TEST_F(Lifecycle, ABuilderThatThrowsDoesNotHoldBackLaterObjects) {
     const Template Broken("T", [](Object&) { throw std::runtime_error("broken"); });
     EXPECT_THROW(Object::Instantiate(Broken), std::runtime_error);
