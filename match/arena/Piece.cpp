@@ -17,7 +17,7 @@ constexpr float MinShrinkDelay = 0.5f;
 
 void Piece::Start() {
     InitialPos = GetTransform().GetLocalPosition();
-    InitialRot = GetTransform().GetLocalEulerAngles();
+    InitialRot = GetTransform().GetLocalRotation();
     MR = GetComponent<MeshRenderer>();
 }
 
@@ -42,7 +42,7 @@ void Piece::Break(Vec2 /*Direction*/, const Tween::Callback& OnComplete) {
 }
 
 void Piece::RevivePiece() {
-    PutBack(GetTransform(), InitialRot);
+    PutBack(GetTransform(), ToEuler(InitialRot));
 }
 
 void Piece::PutBack(Transform& Part, const Vec3& Angles) const {

@@ -19,7 +19,8 @@ public:
     // The piece waits one second for each unit that it lies below this height.
     float Height = 0;
     Engine::Vec3 InitialPos{0};
-    Engine::Vec3 InitialRot{0};
+    // Kept as read; its angles are taken only when the piece is put back.
+    Engine::Quat InitialRot = Engine::NoRotation;
     Engine::Ref<Engine::MeshRenderer> MR;
     Engine::Vec3 FinalPosition{0};
     Engine::Vec3 RotateMF{0};

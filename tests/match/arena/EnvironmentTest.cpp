@@ -17,9 +17,10 @@ using namespace Engine;
 
 struct RebuildTest : EmptyFieldFixture {
     // A prop that the level follows, broken to the end.
-    Breakable& BreakPropAt(Vec2 Position) {
+    Breakable& BreakPropAt(Vec2 Position, Content::EProp Kind = Content::EProp::Cone) {
         Environment& Level = *Match().Environment;
-        Breakable& Prop = Content::PlaceProp(Content::EProp::Cone, Position);
+        Breakable& Prop = Content::PlaceProp(Kind, Position);
+        Prop.LifeTimer->InitialHP = 1;
         Level.BreakablesParent = &Prop.GetTransform();
         Match().StartRoutine(Level.SubscribeToBreakEvents());
         Step(2);
@@ -44,6 +45,41 @@ TEST_F(RebuildTest, ArcadeRevivesOnlyUnseenPropsEveryFiveRealSeconds) {
     EXPECT_FALSE(IsStanding(Seen));
     Advance(0.2);
     EXPECT_TRUE(IsStanding(Seen));
+}
+
+TEST_F(RebuildTest, ARevivedPropStandsAsItWasBuilt) {
+    struct FPart {
+        Vec3 Position;
+        Quat Rotation;
+        Vec3 Scale;
+    };
+    const auto PartsOf = [](const Breakable& Prop) {
+        std::vector<FPart> Parts;
+        for (const Transform* Part : Prop.Pieces->GetTransform().GetChildren()) {
+            Parts.push_back({Part->GetLocalPosition(), Part->GetLocalRotation(), Part->GetLocalScale()});
+        }
+        return Parts;
+    };
+    StartOnEmptyField();
+    for (const Content::EProp Kind : {Content::EProp::Car, Content::EProp::Tower}) {
+        SCOPED_TRACE(static_cast<int>(Kind));
+        Breakable& Prop = Content::PlaceProp(Kind, OutOfSight);
+        Step(2);
+        const std::vector<FPart> Built = PartsOf(Prop);
+        ASSERT_GE(Built.size(), 2u);
+        Object::DestroyImmediate(&Prop.GetObject());
+        Breakable& Broken = BreakPropAt({0, 3}, Kind);
+        EXPECT_TRUE(std::ranges::any_of(PartsOf(Broken), [](const FPart& Part) { return Part.Scale != Vec3(1); }));
+        Put(Broken, OutOfSight);
+        ASSERT_TRUE(RunUntil([&] { return IsStanding(Broken); }, 5.1));
+        const std::vector<FPart> Revived = PartsOf(Broken);
+        ASSERT_EQ(Revived.size(), Built.size());
+        for (std::size_t Index = 0; Index < Built.size(); ++Index) {
+            EXPECT_EQ(Revived[Index].Position, Built[Index].Position);
+            EXPECT_EQ(Revived[Index].Scale, Built[Index].Scale);
+            EXPECT_NEAR(std::abs(glm::dot(Revived[Index].Rotation, Built[Index].Rotation)), 1, 1e-6f);
+        }
+    }
 }
 
 TEST_F(RebuildTest, ADestroyedPropLeavesTheList) {
