@@ -33,8 +33,17 @@ void CamFOV::Update() {
         MainCombatCam->FieldOfView += (AimCamFOV - MainCombatCam->FieldOfView) * Share;
         return;
     }
-    V += (MainCombatCam->GetTransform().GetForward() * Distance - V) * Share;
+    V += (GetPullBackAim() - V) * Share;
     Transposer->FollowOffset = Offset - Vec3(0, V.y, V.z);
+}
+
+const Vec3& CamFOV::GetPullBackAim() {
+    const Transform& Shot = MainCombatCam->GetTransform();
+    const Quat Turn = Shot.GetRotation();
+    if (!m_Aim || !IsSameBits(m_Aim->Turn, Turn) || !IsSameBits(m_Aim->Distance, Distance)) {
+        m_Aim = FPullBackAim{Turn, Distance, Shot.GetForward() * Distance};
+    }
+    return m_Aim->Aim;
 }
 
 }  // namespace Gorvane

@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <optional>
+
 namespace Engine {
 class CameraTransposer;
 class VirtualCamera;
@@ -38,9 +40,19 @@ protected:
     void Update() override;
 
 private:
+    // The pull-back along the view, kept while the combat camera keeps its turn and Distance its value.
+    struct FPullBackAim {
+        Engine::Quat Turn;
+        float Distance = 0;
+        Engine::Vec3 Aim{0};
+    };
+
+    const Engine::Vec3& GetPullBackAim();
+
     Engine::Ref<Engine::CameraTransposer> Transposer;
     // The eased pull-back, along the viewing direction.
     Engine::Vec3 V{0};
+    std::optional<FPullBackAim> m_Aim;
 };
 
 }  // namespace Gorvane

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraNoise.h"
+#include "engine/render/CameraTransposer.h"
 #include "engine/render/VirtualCamera.h"
 #include "match/arena/Breakable.h"
 #include "match/camera/CamFOV.h"
@@ -51,6 +52,25 @@ TEST_F(CombatCameraTest, TopDownModePullsBackAlongTheViewAsTheHeroGrows) {
     EXPECT_THAT(View().GetTransform().GetPosition(),
                 IsNear(Zoom().Offset - View().GetTransform().GetForward() * PullBack, 0.01f));
     EXPECT_EQ(View().GetFieldOfView(), 20);
+}
+
+TEST_F(CombatCameraTest, ThePullBackFollowsEachTurnOfTheCombatCameraAndEachNewDistance) {
+    Transform& Shot = Zoom().MainCombatCam->GetTransform();
+    const Vec3& FollowOffset = Zoom().MainCombatCam->GetComponent<CameraTransposer>()->FollowOffset;
+    struct FCase {
+        const char* Name;
+        Vec3 Euler;
+        float Distance;
+    };
+    for (const FCase& Case :
+         {FCase{"turned", {-30, 0, 0}, 4}, FCase{"farther", {-30, 0, 0}, 9}, FCase{"turned back", {-60, 0, 0}, 9}}) {
+        SCOPED_TRACE(Case.Name);
+        Shot.SetEulerAngles(Case.Euler);
+        Zoom().Distance = Case.Distance;
+        Advance(20, 0.1);
+        const Vec3 Along = Shot.GetForward() * Case.Distance;
+        EXPECT_THAT(FollowOffset, IsNear(Zoom().Offset - Vec3(0, Along.y, Along.z), 0.01f));
+    }
 }
 
 TEST_F(CombatCameraTest, LensModeEasesTowardsTheLevelsFieldOfViewWithinItsBounds) {
