@@ -39,11 +39,13 @@ void TweenPlayer::EndAll(const Component& Target, void (TweenTrack::*End)()) {
     }
 }
 
+// The clocks are read once for all the tracks.
 void TweenPlayer::Tick() {
+    const FClockReadings Readings = {Time::Now(EClock::Scaled), Time::Now(EClock::Unscaled), Time::Now(EClock::Real)};
     bool bAnyEnded = false;
     for (std::size_t Index = 0, Count = m_Entries.size(); Index < Count; ++Index) {
         if (m_Entries[Index].IsActive()) {
-            m_Entries[Index].Track->Tick();
+            m_Entries[Index].Track->Tick(Readings);
         } else {
             bAnyEnded = true;
         }

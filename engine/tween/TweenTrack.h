@@ -4,9 +4,13 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 
+#include <array>
 #include <optional>
 
 namespace Engine {
+
+// The time of each clock, in the order of EClock.
+using FClockReadings = std::array<double, 3>;
 
 // The timing and callbacks of one tween; a subclass says what it changes. By itself it is a plain timer.
 class TweenTrack {
@@ -18,10 +22,10 @@ public:
     // The delay and all the cycles, in seconds; infinite for a tween that loops forever.
     double GetLength() const;
 
-    // Catches up with the tween's own clock; only for an active tween. One whose clock stands still writes nothing,
-    // so it cannot fight with tweens on the other clock.
-    void Tick() {
-        const double Now = Time::Now(m_Clock);
+    // Catches up with the tween's own clock, read from Now by EClock; only for an active tween. One whose clock stands
+    // still writes nothing, so it cannot fight with tweens on the other clock.
+    void Tick(const FClockReadings& Readings) {
+        const double Now = Readings[static_cast<int>(m_Clock)];
         if (Now > m_TickTime) {
             m_TickTime = Now;
             Play(Now - m_StartTime);
