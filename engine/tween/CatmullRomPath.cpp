@@ -43,21 +43,33 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
 
 Vec3 CatmullRomPath::GetPoint(float Share) const {
     const float Distance = ToDistance(Share);
-    return ToVec3(GetPointAt(Distance, FindAfter(Distance)));
+    Settle(Distance);
+    return ToVec3(GetNearPoint(Distance));
 }
 
 Vec3 CatmullRomPath::GetHeading(float Share) const {
     return GetPoint(Share + HeadingReach) - GetPoint(Share - HeadingReach);
 }
 
-// The points just ahead and just behind are searched for from the point's own place.
+// The points just ahead and just behind are looked up from the point's own piece.
 CatmullRomPath::FCourse CatmullRomPath::GetCourse(float Share) const {
     const float Distance = ToDistance(Share);
-    const std::size_t After = FindAfter(Distance);
-    const float Ahead = ToDistance(Share + HeadingReach);
-    const float Behind = ToDistance(Share - HeadingReach);
-    return {ToVec3(GetPointAt(Distance, After)),
-            ToVec3(GetPointAt(Ahead, FindAfter(Ahead, After)) - GetPointAt(Behind, FindAfter(Behind, After)))};
+    Settle(Distance);
+    return {ToVec3(GetNearPoint(Distance)),
+            ToVec3(GetNearPoint(ToDistance(Share + HeadingReach)) - GetNearPoint(ToDistance(Share - HeadingReach)))};
+}
+
+CatmullRomPath::FLanes CatmullRomPath::GetFarPoint(float Distance) const {
+    return GetPointAt(Distance, FindAfter(Distance, m_Last.After));
+}
+
+CatmullRomPath::FPiece CatmullRomPath::MakePiece(std::size_t After) const {
+    if (After == 0 || After == m_Distances.size()) {
+        return {.After = After};
+    }
+    const float Start = m_Distances[After - 1];
+    const float End = m_Distances[After];
+    return {.After = After, .Start = Start, .End = End, .Length = End - Start, .Before = static_cast<float>(After - 1)};
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -57,8 +58,6 @@ private:
         }
         return After;
     }
-    // Starts from the last answer: a tween asks for nearby distances, frame after frame.
-    std::size_t FindAfter(float Distance) const { return m_LastAfter = FindAfter(Distance, m_LastAfter); }
     // The point at Distance, with After as FindAfter gives it.
     FLanes GetPointAt(float Distance, std::size_t After) const {
         if (After == m_Distances.size()) {
@@ -68,6 +67,34 @@ private:
         const float Piece = Before + (Distance - m_Distances[Before]) / (m_Distances[After] - m_Distances[Before]);
         return Evaluate(Piece / m_Subdivisions);
     }
+
+    // The subdivision piece where the last lookup ended, as GetPointAt reads it: a tween asks for nearby distances,
+    // frame after frame. Its range holds no distance at the ends of the path, nor one that is not a number.
+    struct FPiece {
+        std::size_t After = 0;
+        float Start = std::numeric_limits<float>::infinity();
+        float End = -std::numeric_limits<float>::infinity();
+        float Length = 0;
+        float Before = 0;
+
+        bool Holds(float Distance) const { return Start <= Distance && Distance < End; }
+    };
+    FPiece MakePiece(std::size_t After) const;
+    // Moves the last piece to the one that holds Distance.
+    void Settle(float Distance) const {
+        if (!m_Last.Holds(Distance)) {
+            m_Last = MakePiece(FindAfter(Distance, m_Last.After));
+        }
+    }
+    // GetPointAt, through the last piece when it holds Distance.
+    FLanes GetNearPoint(float Distance) const {
+        if (m_Last.Holds(Distance)) {
+            return Evaluate((m_Last.Before + (Distance - m_Last.Start) / m_Last.Length) / m_Subdivisions);
+        }
+        return GetFarPoint(Distance);
+    }
+    // GetPointAt, searched for from the last piece.
+    FLanes GetFarPoint(float Distance) const;
     // Waypoint n lies at position n.
     FLanes Evaluate(float Position) const {
         const int Segment = std::min(static_cast<int>(Position), m_LastSegment);
@@ -83,7 +110,7 @@ private:
     std::vector<float> m_Distances;
     // A float, as every lookup divides by it.
     float m_Subdivisions;
-    mutable std::size_t m_LastAfter = 0;
+    mutable FPiece m_Last;
 };
 
 }  // namespace Engine

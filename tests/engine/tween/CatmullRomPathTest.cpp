@@ -24,5 +24,20 @@ TEST(CatmullRomPath, GivesTheSamePointsInWhateverOrderItIsAsked) {
     }
 }
 
+// A tween walks its path in small steps, forwards and back; the points just ahead and behind often lie in the next
+// subdivision piece, and a waypoint given twice makes a piece of no length.
+TEST(CatmullRomPath, GivesTheSameCourseAlongAWalkAsWhenAskedAfresh) {
+    const Vec3 Waypoints[] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 0}, {0, 4, 1}, {0, 0, 0}};
+    const CatmullRomPath Walked(Waypoints, 10);
+    constexpr int Steps = 2100;
+    for (int Step = 0; Step <= 2 * Steps; ++Step) {
+        const float Share = (Step <= Steps ? Step - 50 : 2 * Steps - Step - 50) / 2000.f;
+        SCOPED_TRACE(Share);
+        const CatmullRomPath::FCourse Course = Walked.GetCourse(Share);
+        ASSERT_TRUE(IsSameBits(Course.Point, CatmullRomPath(Waypoints, 10).GetPoint(Share)));
+        ASSERT_TRUE(IsSameBits(Course.Heading, CatmullRomPath(Waypoints, 10).GetHeading(Share)));
+    }
+}
+
 }  // namespace
 }  // namespace Engine
