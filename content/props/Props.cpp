@@ -120,7 +120,9 @@ void AddPiece(const FPropKind& Kind, int Storey, Transform& Model, Transform& Pr
 
 void AddModel(const FPropKind& Kind, Breakable& Prop) {
     Object& Model = Object::Create("Model", &Prop.GetTransform());
-    Model.GetTransform().SetLocalEulerAngles(ModelAngles);
+    // The same for every prop: turned into a rotation once.
+    static const Quat ModelRotation = FromEuler(ModelAngles);
+    Model.GetTransform().SetLocalRotation(ModelRotation);
     Prop.Pieces = &Model;
 
     auto& Rattle = Model.AddComponent<Rattling>();
