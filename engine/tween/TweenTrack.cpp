@@ -49,20 +49,18 @@ inline void TweenTrack::ApplyAt(double Played) {
 }
 
 void TweenTrack::Play(double Elapsed) {
-    if (Elapsed + Time::Tolerance < m_Delay) {
+    if (Elapsed + Time::Tolerance < m_Delay || (!m_bBegun && !Start())) {
         return;
     }
-    if (!m_bBegun) {
-        Start();
-        if (!IsActive()) {
-            return;
-        }
-    }
-    if (Elapsed + Time::Tolerance < GetLength()) {
+    if (Elapsed + Time::Tolerance < GetLength()) [[likely]] {
         ApplyAt(std::max(0.0, Elapsed - m_Delay));
         Notify(m_OnUpdate);
         return;
     }
+    Finish();
+}
+
+void TweenTrack::Finish() {
     ApplyInCycle(m_Cycles - 1, 1);
     // A step of a sequence may have ended it just now.
     if (IsActive()) {
@@ -90,12 +88,14 @@ void TweenTrack::Complete() {
 }
 
 // OnStart comes first: it may still set the value that the tween starts from.
-void TweenTrack::Start() {
+bool TweenTrack::Start() {
     Notify(std::exchange(m_OnStart, nullptr));
-    if (IsActive()) {
-        m_bBegun = true;
-        Begin();
+    if (!IsActive()) {
+        return false;
     }
+    m_bBegun = true;
+    Begin();
+    return IsActive();
 }
 
 }  // namespace Engine

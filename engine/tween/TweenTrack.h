@@ -63,10 +63,14 @@ private:
     void SetClock(EClock Clock);
     // Seek for an active tween.
     void Play(double Elapsed);
-    void Start();
+    // Start, Finish and LeaveCycle are steps that most frames skip; kept out of Play, they leave it fewer registers to
+    // save. Start begins the tween and is false when that ended it.
+    [[gnu::noinline]] bool Start();
+    // Plays the last moment and completes.
+    [[gnu::noinline]] void Finish();
     void ApplyAt(double Played);
     void ApplyInCycle(int Cycle, float Progress);
-    void LeaveCycle(int Cycle);
+    [[gnu::noinline]] void LeaveCycle(int Cycle);
     // Within the cycle that is playing.
     void ApplyInPlace(int Cycle, float Progress);
     void Notify(const Tween::Callback& Function) const {
