@@ -55,6 +55,8 @@ void MatchFrameAgainstBox2D(benchmark::State& State, EGameMode Mode) {
         FloorTime += *Floor;
         WorldTime += *World;
     }
+    // The baselines read the clock once a replay, the game after every frame.
+    GameTime -= Frames * Stopwatch::CostOfALap();
     State.counters["frame_us"] = GameTime / Frames;
     State.counters["floor_us"] = FloorTime / Frames;
     State.counters["world_us"] = WorldTime / Frames;
