@@ -146,7 +146,7 @@ void World::Bury(Object& Dead) {
     m_bHasDestroyed = true;
 }
 
-void World::DestroyDoomed() {
+void World::DestroyEachDoomed() {
     while (!m_Doomed.empty()) {
         for (Object* Each : std::exchange(m_Doomed, {})) {
             Object::DestroyImmediate(Each);
@@ -170,10 +170,7 @@ void World::DestroyScene(bool bAlsoKeptObjects) {
     FreeDestroyed();
 }
 
-void World::FreeDestroyed() {
-    if (!std::exchange(m_bHasDestroyed, false)) {
-        return;
-    }
+void World::FreeEachDestroyed() {
     m_FixedUpdate.ForgetDestroyed();
     m_Update.ForgetDestroyed();
     m_LateUpdate.ForgetDestroyed();

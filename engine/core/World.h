@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -39,12 +40,22 @@ public:
 
     void DestroyLater(Object& Target) { m_Doomed.emplace_back(&Target); }
     void DestroyNow(const std::vector<Object*>& Roots);
-    void DestroyDoomed();
+    void DestroyDoomed() {
+        if (!m_Doomed.empty()) {
+            DestroyEachDoomed();
+        }
+    }
     void DestroyScene(bool bAlsoKeptObjects);
-    void FreeDestroyed();
+    void FreeDestroyed() {
+        if (std::exchange(m_bHasDestroyed, false)) {
+            FreeEachDestroyed();
+        }
+    }
 
 private:
     void StartWaiting();
+    void DestroyEachDoomed();
+    void FreeEachDestroyed();
     void SendToActive(void (Behaviour::*Hook)(bool), bool bValue);
     static void MarkDying(Object& Root, std::vector<Object*>& Dying);
     void Bury(Object& Dead);
