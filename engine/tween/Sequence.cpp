@@ -13,13 +13,13 @@ public:
     explicit SequenceTrack(const Component& Target) : TweenTrack(Target, 0) { m_Ease = EEase::Linear; }
 
     void AppendInterval(float Seconds) {
-        m_JoinTime = m_Duration;
-        m_Duration += std::max(0.f, Seconds);
+        m_JoinTime = GetDuration();
+        SetDuration(m_JoinTime + std::max(0.f, Seconds));
     }
 
     void Join(std::shared_ptr<TweenTrack> Step) {
         if (Step && TweenPlayer::Get().Release(*Step)) {
-            m_Duration = std::max(m_Duration, m_JoinTime + Step->GetLength());
+            SetDuration(std::max(GetDuration(), m_JoinTime + Step->GetLength()));
             m_Steps.push_back({m_JoinTime, std::move(Step)});
         }
     }
@@ -31,7 +31,7 @@ private:
     };
 
     void Apply(float Amount) override {
-        const double Now = Amount * m_Duration;
+        const double Now = Amount * GetDuration();
         if (Now < std::exchange(m_LastTime, Now)) {
             RewindTo(Now);
         }

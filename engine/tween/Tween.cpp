@@ -31,7 +31,10 @@ Tween& Tween::SetEase(const AnimationCurve& Curve) {
 }
 
 Tween& Tween::SetDelay(float Seconds) {
-    return Edit([&](TweenTrack& Track) { Track.m_Delay = std::max(0.f, Seconds); });
+    return Edit([&](TweenTrack& Track) {
+        Track.m_Delay = std::max(0.f, Seconds);
+        Track.Measure();
+    });
 }
 
 Tween& Tween::SetClock(EClock Clock) {
@@ -42,6 +45,7 @@ Tween& Tween::SetLoops(int Cycles, ELoop Loop) {
     return Edit([&](TweenTrack& Track) {
         Track.m_Cycles = Cycles == Forever ? Forever : std::max(1, Cycles);
         Track.m_Loop = Loop;
+        Track.Measure();
     });
 }
 

@@ -8,10 +8,12 @@
 namespace Engine {
 
 TweenTrack::TweenTrack(const Component& Target, float Duration)
-    : m_Duration(std::max(0.f, Duration)), m_Target(Target.GetLiveness()) {}
+    : m_Duration(std::max(0.f, Duration)), m_Target(Target.GetLiveness()) {
+    Measure();
+}
 
-double TweenTrack::GetLength() const {
-    return m_Cycles == Tween::Forever ? std::numeric_limits<double>::infinity() : m_Delay + m_Duration * m_Cycles;
+void TweenTrack::Measure() {
+    m_Length = m_Cycles == Tween::Forever ? std::numeric_limits<double>::infinity() : m_Delay + m_Duration * m_Cycles;
 }
 
 void TweenTrack::SetClock(EClock Clock) {

@@ -20,9 +20,9 @@ public:
 
     bool IsActive() const { return m_State == EState::Playing && m_Target.IsAlive(); }
     // The delay and all the cycles, in seconds; infinite for a tween that loops forever.
-    double GetLength() const;
+    double GetLength() const { return m_Length; }
 
-    // Catches up with the tween's own clock, read from Now by EClock; only for an active tween. One whose clock stands
+    // Catches up with the tween's own clock, read from Readings; only for an active tween. One whose clock stands
     // still writes nothing, so it cannot fight with tweens on the other clock.
     void Tick(const FClockReadings& Readings) {
         const double Now = Readings[static_cast<int>(m_Clock)];
@@ -47,7 +47,12 @@ protected:
     bool IsCutOff() const { return m_State == EState::Killed || !m_Target.IsAlive(); }
 
     // The length of one cycle.
-    double m_Duration;
+    double GetDuration() const { return m_Duration; }
+    void SetDuration(double Duration) {
+        m_Duration = Duration;
+        Measure();
+    }
+
     EEase m_Ease = DefaultEase;
 
 private:
@@ -61,6 +66,8 @@ private:
     virtual void Apply(float /*Amount*/) {}
 
     void SetClock(EClock Clock);
+    // Works out the length anew, after a change of the duration, the delay or the cycles.
+    void Measure();
     // Seek for an active tween.
     void Play(double Elapsed);
     // Start, Finish and LeaveCycle are steps that most frames skip; kept out of Play, they leave it fewer registers to
@@ -79,6 +86,9 @@ private:
         }
     }
 
+    double m_Duration;
+    // Read by every play, so kept rather than worked out.
+    double m_Length;
     Liveness m_Target;
     EState m_State = EState::Playing;
     EClock m_Clock = EClock::Scaled;
