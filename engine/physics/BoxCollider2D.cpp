@@ -22,10 +22,33 @@ void BoxCollider2D::SetSize(Vec2 Size) {
     InvalidateShape();
 }
 
-FShape2D BoxCollider2D::ComputeShape() const {
+BoxCollider2D::FPlacement BoxCollider2D::GetPlacement() const {
     const Transform& Place = GetTransform();
-    const Vec2 HalfSize = m_Size * glm::abs(Vec2(Place.GetScale())) * 0.5f;
-    return FShape2D::Box(GetWorldCenter(), Normalized(GetRightInPlane(Place.GetRotation())), HalfSize);
+    return {.Center = GetWorldCenter(),
+            .Right = GetRightInPlane(Place.GetRotation()),
+            .HalfSize = m_Size * glm::abs(Vec2(Place.GetScale())) * 0.5f};
+}
+
+FShape2D BoxCollider2D::ComputeShape() const {
+    const FPlacement Placement = GetPlacement();
+    return FShape2D::Box(Placement.Center, Normalized(Placement.Right), Placement.HalfSize);
+}
+
+// Within these limits the box has area: its axis has length 1 and its sums of squares stay finite. As its right has
+// nearly length 1 already, the extents that it gives differ from the shape's by far less than the share added.
+std::optional<FShapeBound> BoxCollider2D::ComputeBound() const {
+    constexpr float Far = 1e36f;
+    constexpr float Slack = 0x1p-10f;
+    const FPlacement Placement = GetPlacement();
+    const Vec2 Half = Placement.HalfSize;
+    const float Right = SqrLength(Placement.Right);
+    if (!(Half.x > 0 && Half.y > 0 && std::abs(Right - 1) <= Slack && SqrLength(Placement.Center) < Far &&
+          SqrLength(Half) < Far)) {
+        return std::nullopt;
+    }
+    const Vec2 Along = glm::abs(Placement.Right);
+    const Vec2 Extents(Along.x * Half.x + Along.y * Half.y, Along.y * Half.x + Along.x * Half.y);
+    return FShapeBound{.Center = Placement.Center, .Extents = Extents * (1 + 4 * Slack)};
 }
 
 }  // namespace Engine

@@ -11,7 +11,16 @@ public:
     void SetSize(Vec2 Size);
 
 private:
+    // What its shape is made from: the axis before it is brought to length 1.
+    struct FPlacement {
+        Vec2 Center;
+        Vec2 Right;
+        Vec2 HalfSize;
+    };
+
+    FPlacement GetPlacement() const;
     FShape2D ComputeShape() const override;
+    std::optional<FShapeBound> ComputeBound() const override;
 
     Vec2 m_Size{1};
 };

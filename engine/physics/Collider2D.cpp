@@ -13,6 +13,11 @@ void Collider2D::SetOffset(Vec2 Offset) {
     InvalidateShape();
 }
 
+// By default the shape itself is found at once.
+std::optional<FShapeBound> Collider2D::ComputeBound() const {
+    return std::nullopt;
+}
+
 void Collider2D::OnEnable() {
     PhysicsWorld::Get().Add(*m_Proxy);
 }

@@ -3,11 +3,13 @@
 #include "engine/core/Behaviour.h"
 
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
 struct FColliderProxy;
 struct FShape2D;
+struct FShapeBound;
 
 // A shape in the x/y plane that follows its object's position, rotation about z and scale.
 // One that has no area, by its size or by its scale, touches nothing. See Rigidbody2D for which pairs have contacts.
@@ -35,6 +37,9 @@ private:
     friend class PhysicsWorld;
 
     virtual FShape2D ComputeShape() const = 0;
+    // A box along the world's axes that holds the shape ComputeShape would give, found for less; nothing unless that
+    // shape surely has area.
+    virtual std::optional<FShapeBound> ComputeBound() const;
 
     Vec2 m_Offset{0};
     std::unique_ptr<FColliderProxy> m_Proxy;

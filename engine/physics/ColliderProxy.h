@@ -56,6 +56,9 @@ struct FColliderProxy final : ITransformObserver {
     // Whether it is in the layer's list of colliders that have moved, instead of a tree.
     bool bMoving = false;
     bool bShapeStale = false;
+    // Whether Shape lags behind the transform, which stays where the reach and the tree hold the collider: queries and
+    // new pairs bring it up to date.
+    bool bShapeBehind = false;
     bool bSearchPending = false;
     std::vector<Ref<Collider2D>> Ignored;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <limits>
 
 namespace Engine {
@@ -120,7 +121,7 @@ void PhysicsWorld::QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit)
         Query(Bounds, Mask, Visit);
         return;
     }
-    for (const FColliderProxy* Proxy : FindRegion(Bounds, Mask).Proxies) {
+    for (FColliderProxy* Proxy : FindRegion(Bounds, Mask).Proxies) {
         if (b2TestOverlap(Proxy->Reach, Bounds)) {
             Visit(*Proxy);
         }
@@ -176,6 +177,7 @@ void PhysicsWorld::Add(FColliderProxy& Proxy) {
 void PhysicsWorld::Remove(FColliderProxy& Proxy) {
     FLayer& Layer = m_Layers[Proxy.Layer];
     Proxy.World = nullptr;
+    Proxy.bShapeBehind = false;
     Proxy.Owner.GetTransform().RemoveObserver(Proxy);
     if (std::exchange(Proxy.bShapeStale, false)) {
         std::erase(Layer.Stale, &Proxy);
@@ -209,7 +211,8 @@ std::optional<FRaycastHit2D> PhysicsWorld::Raycast(Vec2 Origin, Vec2 Direction, 
     const Vec2 End = Origin + Direction * std::min(Distance, std::numeric_limits<float>::max());
     std::optional<FRaycastHit2D> Nearest;
     const FColliderProxy* NearestProxy = nullptr;
-    QueryNear(MakeBounds(glm::min(Origin, End), glm::max(Origin, End)), Mask, [&](const FColliderProxy& Proxy) {
+    QueryNear(MakeBounds(glm::min(Origin, End), glm::max(Origin, End)), Mask, [&](FColliderProxy& Proxy) {
+        CatchUp(Proxy);
         const std::optional<FRaycastHit2D> Hit = Proxy.Shape.Raycast(Origin, Direction);
         if (Hit && Hit->Distance <= Distance && (!Nearest || IsBefore(*Hit, Proxy, *Nearest, *NearestProxy))) {
             Nearest = Hit;
@@ -224,6 +227,7 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const FShape2D& Shape, LayerMask 
     RefreshShapes(Mask);
     m_Found.clear();
     Query(GetBounds(Shape), Mask, [&](FColliderProxy& Proxy) {
+        CatchUp(Proxy);
         if (Shape.Overlaps(Proxy.Shape)) {
             m_Found.push_back(&Proxy);
         }
@@ -299,6 +303,10 @@ void PhysicsWorld::RefreshStaleShapes(LayerMask Mask) {
 
 void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     Proxy.bShapeStale = false;
+    Proxy.bShapeBehind = StaysPut(Proxy);
+    if (Proxy.bShapeBehind) {
+        return;
+    }
     const FShape2D Shape = Proxy.Owner.ComputeShape();
     // Only pairs read the drift, and a new pair starts from the drift it finds.
     const bool bPaired = !Proxy.Pairs.empty();
@@ -332,6 +340,23 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
     }
     if (bPaired) {
         m_Contacts.OnShapeChanged(Proxy, bNewReach || Proxy.DriftEra != DriftEra);
+    }
+}
+
+bool PhysicsWorld::StaysPut(const FColliderProxy& Proxy) {
+    if (!Proxy.Pairs.empty() || !Proxy.IsIndexed() || Proxy.bLarge) {
+        return false;
+    }
+    const std::optional<FShapeBound> Bound = Proxy.Owner.ComputeBound();
+    return Bound && std::max(Bound->Extents.x, Bound->Extents.y) <= LargeExtent &&
+           Proxy.Reach.Contains(MakeBounds(Bound->Center - Bound->Extents, Bound->Center + Bound->Extents));
+}
+
+// Only for a collider that has not changed since its last refresh, as then its transform gives the shape it left.
+void PhysicsWorld::CatchUp(FColliderProxy& Proxy) {
+    assert(!Proxy.bShapeStale);
+    if (std::exchange(Proxy.bShapeBehind, false)) {
+        Proxy.Shape = Proxy.Owner.ComputeShape();
     }
 }
 
@@ -386,7 +411,9 @@ void PhysicsWorld::SearchPartners(FColliderProxy& Proxy) {
         }
     });
     SortBySerial(m_Found);
+    CatchUp(Proxy);
     for (FColliderProxy* Other : m_Found) {
+        CatchUp(*Other);
         m_Contacts.Watch(Proxy, *Other);
     }
 }

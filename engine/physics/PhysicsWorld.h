@@ -81,6 +81,9 @@ private:
     }
     void RefreshStaleShapes(LayerMask Mask);
     void RefreshShape(FColliderProxy& Proxy, FLayer& Layer);
+    // Whether a collider without pairs surely keeps its reach and its tree, so that it can leave its shape behind.
+    static bool StaysPut(const FColliderProxy& Proxy);
+    static void CatchUp(FColliderProxy& Proxy);
     void Insert(FColliderProxy& Proxy, FLayer& Layer);
     void Extract(FColliderProxy& Proxy, FLayer& Layer);
     // Follows a new reach: one in a tree moves to the layer's list while it has room.

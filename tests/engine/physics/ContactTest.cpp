@@ -370,6 +370,19 @@ TEST_F(Contacts, AChildColliderMovesWithItsBodyAndNeverTouchesIt) {
     EXPECT_THAT(Child.Ears.Touching, testing::ElementsAre(&Prop.Collider));
 }
 
+// A prop alone that stays within its reach leaves its shape to be found when something needs it.
+TEST_F(Contacts, APropThatTurnedAloneMeetsAHeroByTheShapeItHasNow) {
+    const FActor Prop = Spawn(EKind::Prop, {{0, 0}, {2, 0.2f}});
+    const FActor Hero = Spawn(EKind::Hero, {{10, 0}});
+    for (int Round = 0; Round < 90; ++Round) {
+        Prop.Collider.GetTransform().RotateWorld({0, 0, 1});
+        FixedSteps();
+    }
+    MoveTo(Hero.Collider, {0, 0.9f});
+    FixedSteps();
+    EXPECT_EQ(Hero.Ears.Heard, "E");
+}
+
 TEST_F(Contacts, BoxesTouchByTheirTurnedShapesNotTheirBounds) {
     const FActor Fixed = Spawn(EKind::Prop, {{0, 0}, {2, 2}, 45});
     const FActor Mover = Spawn(EKind::Prop, {{1.3f, 1.3f}});

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider3D.h"
 #include "engine/physics/Physics3D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -116,6 +117,32 @@ TEST_F(Queries, AFaceNormalIsTheTurnedAxisOfTheBoxToTheLastBit) {
         ASSERT_TRUE(Hit);
         EXPECT_TRUE(IsSameBits(Hit->Normal, Axis)) << Hit->Normal.x << " " << Hit->Normal.y;
         Box.SetEnabled(false);
+    }
+}
+
+// A box alone that stays within its reach leaves its shape to be found when a query needs it; a longer one leaves
+// its reach as it turns.
+TEST_F(Queries, RaysAndOverlapsFindABoxThatTurnedAloneAsItStandsNow) {
+    for (const float Length : {2.f, 4.f}) {
+        SCOPED_TRACE(Length);
+        Restart();
+        Collider2D& Box = Place<BoxCollider2D>({{0, 0}, {Length, 0.2f}});
+        const auto TurnBy = [&](int Degrees) {
+            for (int Round = 0; Round < Degrees; ++Round) {
+                Box.GetTransform().RotateWorld({0, 0, 1});
+                Step(1, Time::FixedDeltaTime);
+            }
+        };
+        TurnBy(45);
+        EXPECT_THAT(Physics2D::OverlapCircle({0.5f, 0.5f}, 0.1f), testing::ElementsAre(&Box));
+        TurnBy(45);
+        const auto Hit = Physics2D::Raycast({0, 5}, {0, -1}, 10);
+        ASSERT_TRUE(Hit);
+        EXPECT_NEAR(Hit->Point.y, Length / 2, 1e-5f);
+        EXPECT_TRUE(IsSameBits(Hit->Normal, Normalized(Vec2(Box.GetTransform().GetRight()))));
+        const auto Across = Physics2D::Raycast({-5, Length * 0.45f}, {1, 0}, 10);
+        ASSERT_TRUE(Across);
+        EXPECT_NEAR(Across->Point.x, -0.1f, 1e-5f);
     }
 }
 
