@@ -109,6 +109,37 @@ void PhysicsWorld::Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
     });
 }
 
+inline std::size_t PhysicsWorld::HintFor(const b2AABB& Bounds, LayerMask Mask) const {
+    // The sign, exponent and top mantissa bits: cells of a few metres where the heroes play.
+    const auto Cell = [](float Value) { return std::bit_cast<std::uint32_t>(Value) >> 20; };
+    return (Cell(Bounds.lowerBound.x) * 31 + Cell(Bounds.lowerBound.y) * 17 + Mask) % m_RegionHints.size();
+}
+
+// Any region that covers the bounds holds the same colliders there, so a hint can only save the search. The hinted
+// region answers most casts, inline.
+inline PhysicsWorld::FRegion& PhysicsWorld::FindRegion(const b2AABB& Bounds, LayerMask Mask) {
+    std::uint8_t& Hint = m_RegionHints[HintFor(Bounds, Mask)];
+    FRegion& Hinted = m_Regions[Hint];
+    return Hinted.Covers(Bounds, Mask) ? Hinted : SearchRegion(Bounds, Mask, Hint);
+}
+
+PhysicsWorld::FRegion& PhysicsWorld::SearchRegion(const b2AABB& Bounds, LayerMask Mask, std::uint8_t& Hint) {
+    for (std::size_t Index = 0; Index < m_Regions.size(); ++Index) {
+        if (m_Regions[Index].Covers(Bounds, Mask)) {
+            Hint = static_cast<std::uint8_t>(Index);
+            return m_Regions[Index];
+        }
+    }
+    Hint = static_cast<std::uint8_t>(std::exchange(m_NextRegion, (m_NextRegion + 1) % m_Regions.size()));
+    FRegion& Region = m_Regions[Hint];
+    Region.Area = MakeBounds(Vec2(Bounds.lowerBound.x, Bounds.lowerBound.y) - RegionMargin,
+                             Vec2(Bounds.upperBound.x, Bounds.upperBound.y) + RegionMargin);
+    Region.Mask = Mask;
+    Region.Proxies.clear();
+    Query(Region.Area, Mask, [&](FColliderProxy& Proxy) { Region.Proxies.push_back(&Proxy); });
+    return Region;
+}
+
 template <class TVisit>
 void PhysicsWorld::QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
     // Regions without layers are unused.
@@ -126,35 +157,6 @@ void PhysicsWorld::QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit)
             Visit(*Proxy);
         }
     }
-}
-
-PhysicsWorld::FRegion& PhysicsWorld::FindRegion(const b2AABB& Bounds, LayerMask Mask) {
-    // Any region that covers the bounds holds the same colliders there, so a hint can only save the search.
-    const auto Covers = [&](const FRegion& Region) { return Region.Mask == Mask && Region.Area.Contains(Bounds); };
-    std::uint8_t& Hint = m_RegionHints[HintFor(Bounds, Mask)];
-    if (Covers(m_Regions[Hint])) {
-        return m_Regions[Hint];
-    }
-    for (std::size_t Index = 0; Index < m_Regions.size(); ++Index) {
-        if (Covers(m_Regions[Index])) {
-            Hint = static_cast<std::uint8_t>(Index);
-            return m_Regions[Index];
-        }
-    }
-    Hint = static_cast<std::uint8_t>(std::exchange(m_NextRegion, (m_NextRegion + 1) % m_Regions.size()));
-    FRegion& Region = m_Regions[Hint];
-    Region.Area = MakeBounds(Vec2(Bounds.lowerBound.x, Bounds.lowerBound.y) - RegionMargin,
-                             Vec2(Bounds.upperBound.x, Bounds.upperBound.y) + RegionMargin);
-    Region.Mask = Mask;
-    Region.Proxies.clear();
-    Query(Region.Area, Mask, [&](FColliderProxy& Proxy) { Region.Proxies.push_back(&Proxy); });
-    return Region;
-}
-
-std::size_t PhysicsWorld::HintFor(const b2AABB& Bounds, LayerMask Mask) const {
-    // The sign, exponent and top mantissa bits: cells of a few metres where the heroes play.
-    const auto Cell = [](float Value) { return std::bit_cast<std::uint32_t>(Value) >> 20; };
-    return (Cell(Bounds.lowerBound.x) * 31 + Cell(Bounds.lowerBound.y) * 17 + Mask) % m_RegionHints.size();
 }
 
 void PhysicsWorld::EndRegionsAround(const FColliderProxy& Proxy) {

@@ -56,6 +56,8 @@ private:
         b2AABB Area{};
         LayerMask Mask = 0;
         std::vector<FColliderProxy*> Proxies;
+
+        bool Covers(const b2AABB& Bounds, LayerMask Of) const { return Mask == Of && Area.Contains(Bounds); }
     };
 
     void Tick() override;
@@ -70,6 +72,8 @@ private:
     template <class TVisit>
     void QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit);
     FRegion& FindRegion(const b2AABB& Bounds, LayerMask Mask);
+    // Finds a region that covers the bounds, or makes one, and notes it in Hint.
+    FRegion& SearchRegion(const b2AABB& Bounds, LayerMask Mask, std::uint8_t& Hint);
     // Where in m_RegionHints the region last found for casts like these is noted.
     std::size_t HintFor(const b2AABB& Bounds, LayerMask Mask) const;
     void EndRegionsAround(const FColliderProxy& Proxy);
