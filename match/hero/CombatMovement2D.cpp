@@ -171,14 +171,24 @@ void CombatMovement2D::Slide(const FRaycastHit2D& Hit, float MoveOffset) {
     if (!FaceAxis) {
         return;
     }
-    // The travel is turned by the angle that lays the approach along the face, whichever way is nearer.
     const Vec2 Position = GetPlanePosition();
-    const float ToAxis = SignedAngle(Hit.Point - Position, *FaceAxis);
-    const Vec2 Along =
-        Larkspur::ExtensionMethods::Rotate(CurrentMoveDir, std::abs(ToAxis) > 90 ? ToAxis + 180 : ToAxis);
+    const Vec2 Along = MeasureSlide(Hit.Point - Position, *FaceAxis);
     if (!Physics2D::Raycast(Position, Along, MoveOffset, MoveMask)) {
         Translate(Along * MoveOffset * SlideSpeedShare);
     }
+}
+
+// A hero that slides along a face level with the world's axes meets the same approach frame after frame.
+Vec2 CombatMovement2D::MeasureSlide(Vec2 Approach, Vec2 FaceAxis) {
+    if (IsSameBits(Approach, m_Slide.Approach) && IsSameBits(FaceAxis, m_Slide.FaceAxis) &&
+        IsSameBits(CurrentMoveDir, m_Slide.MoveDir)) {
+        return m_Slide.Along;
+    }
+    // The travel is turned by the angle that lays the approach along the face, whichever way is nearer.
+    const float ToAxis = SignedAngle(Approach, FaceAxis);
+    m_Slide = {Approach, FaceAxis, CurrentMoveDir,
+               Larkspur::ExtensionMethods::Rotate(CurrentMoveDir, std::abs(ToAxis) > 90 ? ToAxis + 180 : ToAxis)};
+    return m_Slide.Along;
 }
 
 Vec2 CombatMovement2D::GetPlanePosition() const {

@@ -60,6 +60,14 @@ private:
         float LookMoveDiff = 0;
     };
 
+    // The way along a face of a slide, which the same approach, face and travel give again.
+    struct FSlideWay {
+        Engine::Vec2 Approach{0};
+        Engine::Vec2 FaceAxis{0};
+        Engine::Vec2 MoveDir{0};
+        Engine::Vec2 Along{0};
+    };
+
     Hero* FindRestorer() const;
     // The hero puts a bot back on its agent after this component's frame, which undoes the bot's own moves.
     bool IsPutBack() const;
@@ -73,12 +81,15 @@ private:
     // Only probes for a prop when the move would be undone.
     void Step(Engine::Vec2 Dir, float Offset, bool bMoveUndone);
     void Slide(const Engine::FRaycastHit2D& Hit, float MoveOffset);
+    // CurrentMoveDir laid along the face, measured anew only when the approach, the face or the travel has changed.
+    Engine::Vec2 MeasureSlide(Engine::Vec2 Approach, Engine::Vec2 FaceAxis);
     Engine::Vec2 GetPlanePosition() const;
     void Translate(Engine::Vec2 Offset);
 
     // The hero on this object, when its frame update comes after this one's.
     Engine::Ref<Hero> m_Restorer;
     FTurnAngles m_Turn;
+    FSlideWay m_Slide;
 };
 
 }  // namespace Gorvane

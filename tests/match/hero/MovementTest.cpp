@@ -7,6 +7,8 @@
 #include "match/hero/PlayerController.h"
 #include "tests/match/hero/HeroFixture.h"
 
+#include <vector>
+
 namespace Gorvane {
 namespace {
 
@@ -83,6 +85,64 @@ TEST_F(Movement, AHeroSlidesAlongEveryFaceOfATurnedPropTheWayItLeans) {
     Walker.MoveComp->Move(-Up);
     EXPECT_THAT(StepOf(Walker), IsNear(-Up * 0.1f));
     EXPECT_FALSE(Walker.MoveComp->bObstacleHit);
+}
+
+TEST_F(Movement, EachStepOfASlideGoesWhereAFreshMeasureOfItsWayWouldTakeIt) {
+    const Hero& Walker = Spawn(BotSlot);
+    struct FCase {
+        const char* Name;
+        Vec2 Center, Size, Start, Travel, Lean;
+    };
+    const FCase Cases[] = {
+        {"straight onto a level face", {0, -1}, {20, 2}, {0, 0.15f}, {0, -1}, {0.3f, 0}},
+        {"straight onto an upright face", {1, 40}, {2, 20}, {-0.15f, 40}, {1, 0}, {0, -0.3f}},
+        {"aslant onto a level face", {0, -41}, {20, 2}, {0, -39.85f}, {0.4f, -1}, {-0.3f, 0}},
+    };
+    for (const FCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Object& Wall = PlaceWall(Case.Center, Case.Size);
+        Walker.GetTransform().SetPosition(Vec3(Case.Start, 0));
+        Walker.MoveComp->Move(Case.Travel);
+        std::vector<Vec3> Path{PositionOf(Walker)};
+        for (int Count = 0; Count < 6; ++Count) {
+            Step(1, Frame);
+            Path.push_back(PositionOf(Walker));
+        }
+        for (std::size_t Index = 0; Index + 1 < Path.size(); ++Index) {
+            // A slide of another way first, so that this one is measured anew.
+            Walker.GetTransform().SetPosition(Path[Index]);
+            Walker.MoveComp->Move(Case.Travel + Case.Lean);
+            Step(1, Frame);
+            Walker.GetTransform().SetPosition(Path[Index]);
+            Walker.MoveComp->Move(Case.Travel);
+            Step(1, Frame);
+            EXPECT_TRUE(IsSameBits(PositionOf(Walker), Path[Index + 1])) << Index;
+        }
+        Object::DestroyImmediate(&Wall);
+    }
+}
+
+// A push slides the hero by its travel, turned as far as the push's approach lies off the face.
+TEST_F(Movement, APushedSlideTakesTheWayOfTheTravelAndThePushItHasNow) {
+    const Hero& Walker = Spawn(BotSlot);
+    PlaceWall({0, -1}, {20, 2});
+    struct FCase {
+        const char* Name;
+        Vec2 Travel, Push, Slide;
+    };
+    const FCase Cases[] = {
+        {"travelling right, pushed straight down", {1, 0}, {0, -1}, {0, 0.075f}},
+        {"travelling left, so turned towards the face", {-1, 0}, {0, -1}, {0, -0.075f}},
+        {"travelling right, pushed aslant", {1, 0}, {0.6f, -0.8f}, {0.045f, 0.06f}},
+        {"travelling right, pushed straight down again", {1, 0}, {0, -1}, {0, 0.075f}},
+    };
+    for (const FCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Walker.GetTransform().SetPosition({0, 0.15f, 0});
+        Walker.MoveComp->Move(Case.Travel);
+        Walker.MoveComp->Impulse(Case.Push, 4, 1);
+        EXPECT_THAT(StepOf(Walker), IsNear(Vec3(Case.Travel * 0.1f + Case.Slide, 0), 1e-5f));
+    }
 }
 
 TEST_F(Movement, AHeroWalkingHeadOnGetsRoundAPropWithoutEnteringIt) {
