@@ -2,8 +2,10 @@
 
 #include "engine/assets/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -55,8 +57,28 @@ protected:
 
     EEase m_Ease = DefaultEase;
 
+    // Play, with ApplyAmount in place of Apply: a final track passes its own Apply, to have it inline.
+    template <class TApply>
+    void PlayWith(double Elapsed, const TApply& ApplyAmount) {
+        if (Elapsed + Time::Tolerance < m_Delay || (!m_bBegun && !Start())) {
+            return;
+        }
+        if (Elapsed + Time::Tolerance < GetLength()) [[likely]] {
+            ApplyInCycle(ToMoment(std::max(0.0, Elapsed - m_Delay)), ApplyAmount);
+            Notify(m_OnUpdate);
+            return;
+        }
+        Finish();
+    }
+
 private:
     friend class Tween;
+
+    // A time played, in cycles.
+    struct FMoment {
+        int Cycle;
+        float Progress;
+    };
 
     enum class EState { Playing, Completed, Killed };
 
@@ -68,18 +90,39 @@ private:
     void SetClock(EClock Clock);
     // Works out the length anew, after a change of the duration, the delay or the cycles.
     void Measure();
-    // Seek for an active tween.
-    void Play(double Elapsed);
+    // Seek for an active tween; a track with its own Apply plays through PlayWith.
+    virtual void Play(double Elapsed);
     // Start, Finish and LeaveCycle are steps that most frames skip; kept out of Play, they leave it fewer registers to
     // save. Start begins the tween and is false when that ended it.
     [[gnu::noinline]] bool Start();
     // Plays the last moment and completes.
     [[gnu::noinline]] void Finish();
-    void ApplyAt(double Played);
-    void ApplyInCycle(int Cycle, float Progress);
+    // The cycle that a time after the delay falls in, and the share of it played.
+    FMoment ToMoment(double Played) const {
+        const double Cycles = m_Duration > 0 ? Played / m_Duration : 0;
+        // Truncation floors a count of one or more, as FloorToInt does below the top of the int range.
+        constexpr double TruncatedBelow = 1 << 30;
+        const int Cycle = Cycles < 1 ? 0 : (Cycles < TruncatedBelow ? static_cast<int>(Cycles) : FloorToInt(Cycles));
+        return {Cycle, static_cast<float>(Cycles - Cycle)};
+    }
+    // Within a cycle, eased.
+    float GetAmount(int Cycle, float Progress) const {
+        const bool bBackwards = m_Loop == ELoop::Yoyo && Cycle % 2 == 1;
+        const float Position = bBackwards ? 1 - Progress : Progress;
+        return m_Curve ? m_Curve->Evaluate(Position) : EvaluateEase(m_Ease, Position);
+    }
+    // Leaves the cycle that was playing first, when the moment lies in a later one.
+    template <class TApply>
+    void ApplyInCycle(FMoment Moment, const TApply& ApplyAmount) {
+        if (Moment.Cycle > m_Cycle) {
+            LeaveCycle(Moment.Cycle);
+        }
+        ApplyAmount(GetAmount(Moment.Cycle, Moment.Progress));
+    }
+    void ApplyInCycle(FMoment Moment) {
+        ApplyInCycle(Moment, [this](float Amount) { Apply(Amount); });
+    }
     [[gnu::noinline]] void LeaveCycle(int Cycle);
-    // Within the cycle that is playing.
-    void ApplyInPlace(int Cycle, float Progress);
     void Notify(const Tween::Callback& Function) const {
         if (Function && !IsCutOff()) {
             Function();

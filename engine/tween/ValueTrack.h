@@ -17,6 +17,10 @@ public:
 private:
     void Begin() override { m_Start = std::invoke(m_Read, m_Component); }
     void Apply(float Amount) override { m_Write(m_Component, m_Start, Amount); }
+    // Every track's play, with the Apply of this final class inline in it.
+    void Play(double Elapsed) override {
+        PlayWith(Elapsed, [this](float Amount) { Apply(Amount); });
+    }
 
     // A track is never applied after its target is destroyed.
     TTarget& m_Component;
