@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -20,10 +21,29 @@ TVector UnitOrZero(const TVector& V) {
     return Length > 1e-5f ? V / Length : TVector(0);
 }
 
-// glm's own would call the C library's sine and cosine.
-inline Quat AngleAxis(float Degrees, const Vec3& Axis) {
-    const FSinCos Half = HalfSinCos(Degrees);
+// The turn by an angle whose half has these sine and cosine; glm's own would call the C library's.
+Quat AngleAxis(FSinCos Half, const Vec3& Axis) {
     return Quat(Half.Cos, Axis * Half.Sin);
+}
+
+// Yaw * Pitch * Roll as the products of their quaternions give it, with the products of the axis turns' zero parts
+// left out. A zero part adds a zero to a sum, which changes no bit of a sum that has a nonzero part before it and comes
+// out nonzero; so the shortcut holds only where every such sum does, and the caller takes the whole products elsewhere.
+std::optional<Quat> TurnOfNonzeroParts(FSinCos Yaw, FSinCos Pitch, const Quat& Roll) {
+    const float W = Yaw.Cos * Pitch.Cos;
+    const float X = Yaw.Cos * Pitch.Sin;
+    const float Y = Yaw.Sin * Pitch.Cos;
+    const float Z = Yaw.Sin * Pitch.Sin;
+    const float RolledW = W * Roll.w;
+    const float RolledX = X * Roll.w;
+    const float RolledY = Y * Roll.w;
+    const float TurnX = RolledX + Y * Roll.z;
+    const float TurnZ = W * Roll.z - Z * Roll.w;
+    // All are at most 2 in size, so their product is zero if one of them is, and else only if it underflows.
+    if (W * X * Y * Z * RolledW * RolledX * RolledY * TurnX * TurnZ == 0) {
+        return std::nullopt;
+    }
+    return Quat(RolledW + Z * Roll.z, TurnX, RolledY - X * Roll.z, TurnZ);
 }
 
 float ToPositiveDegrees(double Radians) {
@@ -78,12 +98,20 @@ float SignedAngle(Vec2 From, Vec2 To) {
     return From.x * To.y - From.y * To.x < 0 ? -Angle : Angle;
 }
 
+// A finite sum has finite parts, whose sines and cosines multiply to no infinity or NaN.
 Quat FromEuler(const Vec3& Degrees) {
     const Quat Roll = RotationAboutZ(Degrees.z);
     if (Degrees.x == 0 && Degrees.y == 0) {
         return Roll;
     }
-    return AngleAxis(Degrees.y, Vec3(0, 1, 0)) * AngleAxis(Degrees.x, Vec3(1, 0, 0)) * Roll;
+    const FSinCos Yaw = HalfSinCos(Degrees.y);
+    const FSinCos Pitch = HalfSinCos(Degrees.x);
+    if (std::isfinite(Degrees.x + Degrees.y + Degrees.z)) {
+        if (const std::optional<Quat> Turn = TurnOfNonzeroParts(Yaw, Pitch, Roll)) {
+            return *Turn;
+        }
+    }
+    return AngleAxis(Yaw, Vec3(0, 1, 0)) * AngleAxis(Pitch, Vec3(1, 0, 0)) * Roll;
 }
 
 Vec3 ToEuler(const Quat& Rotation) {

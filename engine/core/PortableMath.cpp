@@ -1,6 +1,7 @@
 #include "engine/core/PortableMath.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 // Everything below is plain IEEE arithmetic evaluated in double; the build turns contraction into fused
@@ -74,13 +75,21 @@ double RoundToWhole(double X) {
     return std::copysign(Whole, X);
 }
 
+// A whole number modulo 4. Below 2^51 it converts to an integer exactly, whose last two bits are that.
+int QuadrantOf(double Whole) {
+    if (std::abs(Whole) < 0x1p51) {
+        return static_cast<int>(static_cast<std::int64_t>(Whole) & 3);
+    }
+    return static_cast<int>(Whole - 4 * std::floor(Whole / 4));
+}
+
 FReduced Reduce(double X) {
     if (std::abs(X) <= QuarterPi) {
         return {X, 0};
     }
     const double K = RoundToWhole(X * TwoOverPi);
     const double R = ((X - K * HalfPi1) - K * HalfPi2) - K * HalfPi3;
-    return {R, static_cast<int>(K - 4 * std::floor(K / 4))};
+    return {R, QuadrantOf(K)};
 }
 
 double SinOfTurn(const FReduced& Turn) {

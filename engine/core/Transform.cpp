@@ -6,6 +6,10 @@
 #include <glm/ext/quaternion_geometric.hpp>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 namespace Engine {
 namespace {
@@ -13,6 +17,21 @@ namespace {
 Vec3 DivideOrZero(const Vec3& Value, const Vec3& Divisor) {
     const auto Divide = [](float A, float B) { return B == 0 ? 0 : A / B; };
     return {Divide(Value.x, Divisor.x), Divide(Value.y, Divisor.y), Divide(Value.z, Divisor.z)};
+}
+
+// Rotation != NoRotation and Scale != Vec3(1), told from the bits: 1 has one form, and 0 two that differ in the sign.
+// Read as a whole, the parts come in their order in memory.
+constexpr std::uint32_t OneBits = std::bit_cast<std::uint32_t>(1.f);
+static_assert(offsetof(Quat, w) == 3 * sizeof(float));
+
+bool IsTurned(const Quat& Rotation) {
+    const auto Parts = std::bit_cast<std::array<std::uint32_t, 4>>(Rotation);
+    return ((Parts[0] | Parts[1] | Parts[2]) << 1 | (Parts[3] ^ OneBits)) != 0;
+}
+
+bool IsScaled(const Vec3& Scale) {
+    const auto Parts = std::bit_cast<std::array<std::uint32_t, 3>>(Scale);
+    return ((Parts[0] ^ OneBits) | (Parts[1] ^ OneBits) | (Parts[2] ^ OneBits)) != 0;
 }
 
 }  // namespace
@@ -166,8 +185,8 @@ void Transform::ComputeTurn() const {
         m_World.Rotation = Outer.Rotation * m_Local.Rotation;
         m_World.Scale = Outer.Scale * m_Local.Scale;
     }
-    m_bWorldTurned = m_World.Rotation != NoRotation;
-    m_bWorldScaled = m_World.Scale != Vec3(1);
+    m_bWorldTurned = IsTurned(m_World.Rotation);
+    m_bWorldScaled = IsScaled(m_World.Scale);
 }
 
 // Most calls find the observers told and the descendants stale already.

@@ -10,9 +10,28 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <vector>
 
 namespace Engine {
 namespace {
+
+// The turn by an angle about an axis, from the sine and cosine of its half, as a quaternion of the axis turned by it.
+Quat About(float Degrees, const Vec3& Axis) {
+    const FSinCos Half = SinCos(Degrees * Deg2Rad * 0.5f);
+    return Quat(Half.Cos, Axis * Half.Sin);
+}
+
+// The Euler turn as the whole products of its axis turns: about z, then x, then y.
+Quat ByAxisTurns(const Vec3& Angles) {
+    const Quat Roll = About(Angles.z, {0, 0, 1});
+    return Angles.x == 0 && Angles.y == 0 ? Roll : About(Angles.y, {0, 1, 0}) * About(Angles.x, {1, 0, 0}) * Roll;
+}
+
+std::array<std::uint32_t, 4> Bits(const Quat& Q) {
+    return {std::bit_cast<std::uint32_t>(Q.w), std::bit_cast<std::uint32_t>(Q.x), std::bit_cast<std::uint32_t>(Q.y),
+            std::bit_cast<std::uint32_t>(Q.z)};
+}
 
 struct Transforms : testing::Test, Harness {
     Transforms() {
@@ -53,6 +72,16 @@ TEST_F(Transforms, PointsFollowAParentThatStopsAndStartsTurningAndScaling) {
     Parent.SetLocalEulerAngles({0, 0, 90});
     EXPECT_THAT(Child.GetPosition(), IsNear({10, 1, 0}));
     EXPECT_THAT(Parent.TransformPoint({0, 3, 0}), IsNear({7, 0, 0}));
+}
+
+// Parts that compare equal to no rotation and to a unit scale, negative zeros among them, leave a point as it is.
+TEST_F(Transforms, ANoRotationOfNegativeZerosAndAUnitScaleLeavePointsAsTheyAre) {
+    const auto Bits = [](const Vec3& V) { return std::bit_cast<std::array<std::uint32_t, 3>>(V); };
+    Parent.SetLocalPosition(Vec3(-0.f));
+    Parent.SetLocalRotation(Quat(1, -0.f, -0.f, -0.f));
+    Parent.SetLocalScale(Vec3(1));
+    const Vec3 Point(-0.f, 2, -0.f);
+    EXPECT_EQ(Bits(Parent.TransformPoint(Point)), Bits(Point));
 }
 
 TEST_F(Transforms, ACycleIsRefused) {
@@ -171,24 +200,33 @@ TEST_F(Transforms, APoseSetAtOnceMatchesAMoveThenATurnAndIsHeardOnce) {
 
 // Zero angles, signed ones among them, turn exactly as the sine and cosine of their halves say, bit for bit.
 TEST_F(Transforms, ZeroEulerAnglesKeepTheSignsOfTheirZeros) {
-    const auto About = [](float Degrees, const Vec3& Axis) {
-        const FSinCos Half = SinCos(Degrees * Deg2Rad * 0.5f);
-        return Quat(Half.Cos, Axis * Half.Sin);
-    };
-    const auto Bits = [](const Quat& Q) {
-        return std::array{std::bit_cast<std::uint32_t>(Q.w), std::bit_cast<std::uint32_t>(Q.x),
-                          std::bit_cast<std::uint32_t>(Q.y), std::bit_cast<std::uint32_t>(Q.z)};
-    };
     for (const Vec3 Angles : {Vec3(0, 0, -0.f), Vec3(-0.f, 0, 0), Vec3(0, -0.f, 25), Vec3(-0.f, -0.f, -0.f),
                               Vec3(40, 0, -0.f), Vec3(-1e-44f, 0, 1e-44f), Vec3(0, 0, 0)}) {
-        const Quat Roll = About(Angles.z, {0, 0, 1});
-        const Quat Expected =
-            Angles.x == 0 && Angles.y == 0 ? Roll : About(Angles.y, {0, 1, 0}) * About(Angles.x, {1, 0, 0}) * Roll;
         Child.SetLocalEulerAngles(Angles);
-        EXPECT_EQ(Bits(Child.GetLocalRotation()), Bits(Expected)) << Angles.x << " " << Angles.y << " " << Angles.z;
-        EXPECT_EQ(Bits(RotationAboutZ(Angles.z)), Bits(Roll));
+        EXPECT_EQ(Bits(Child.GetLocalRotation()), Bits(ByAxisTurns(Angles)))
+            << Angles.x << " " << Angles.y << " " << Angles.z;
+        EXPECT_EQ(Bits(RotationAboutZ(Angles.z)), Bits(About(Angles.z, {0, 0, 1})));
     }
     EXPECT_TRUE(std::signbit(RotationAboutZ(-0.f).z));
+}
+
+// Turns about all three axes leave out the products of zero parts; where a part or a sum may come out zero, or an
+// angle is not finite, they fall back on the whole products.
+TEST(Rotations, EulerAnglesTurnBitForBitAsTheProductsOfTheirAxisTurns) {
+    const float Infinity = std::numeric_limits<float>::infinity();
+    std::vector<Vec3> Cases{{30, 40, 50},        {-30, 40, -50},       {180, 180, 180},     {-180, 90, 360},
+                            {1e-30f, 1e-30f, 1}, {1e-30f, 20, 1e-30f}, {1e-20f, 1e-20f, 0}, {10, 20, 0},
+                            {10, 20, -0.f},      {0, 20, 30},          {20, -0.f, 30},      {90, 90, 90},
+                            {1e6f, -3e5f, 7e4f}, {3e38f, 3e38f, 1},    {NAN, 10, 20},       {10, Infinity, 20},
+                            {10, 20, -Infinity}, {0, 20, 0},           {20, 0, 0},          {0, -20, -0.f},
+                            {-0.f, 20, 0},       {90, 90, -90},        {-90, 90, 90},       {180, 0, 180},
+                            {40, 0, -0.f},       {-20, -0.f, -0.f},    {-1e-44f, 0, 1e-44f}};
+    for (int Step = 0; Step < 20000; ++Step) {
+        Cases.emplace_back(Step * 0.37f - 3000, 725 - Step * 0.0731f, Step * 1.913f - 19000);
+    }
+    for (const Vec3& Angles : Cases) {
+        EXPECT_EQ(Bits(FromEuler(Angles)), Bits(ByAxisTurns(Angles))) << Angles.x << " " << Angles.y << " " << Angles.z;
+    }
 }
 
 TEST(Rotations, EulerAnglesRoundTripAndTurnAboutZThenXThenY) {
