@@ -135,6 +135,7 @@ PhysicsWorld::FRegion& PhysicsWorld::SearchRegion(const b2AABB& Bounds, LayerMas
     Region.Area = MakeBounds(Vec2(Bounds.lowerBound.x, Bounds.lowerBound.y) - RegionMargin,
                              Vec2(Bounds.upperBound.x, Bounds.upperBound.y) + RegionMargin);
     Region.Mask = Mask;
+    m_RegionLayers |= Mask;
     Region.Proxies.clear();
     Query(Region.Area, Mask, [&](FColliderProxy& Proxy) { Region.Proxies.push_back(&Proxy); });
     return Region;
@@ -160,10 +161,15 @@ void PhysicsWorld::QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit)
 }
 
 void PhysicsWorld::EndRegionsAround(const FColliderProxy& Proxy) {
+    if (!(m_RegionLayers & Layers::MaskOf(Proxy.Layer))) {
+        return;
+    }
+    m_RegionLayers = 0;
     for (FRegion& Region : m_Regions) {
         if ((Region.Mask & Layers::MaskOf(Proxy.Layer)) && b2TestOverlap(Region.Area, Proxy.Reach)) {
             Region.Mask = 0;
         }
+        m_RegionLayers |= Region.Mask;
     }
 }
 

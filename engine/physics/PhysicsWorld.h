@@ -108,6 +108,8 @@ private:
     std::vector<FColliderProxy*> m_Found;
     std::array<FRegion, 16> m_Regions;
     std::size_t m_NextRegion = 0;
+    // At least the layers of the regions in use.
+    LayerMask m_RegionLayers = 0;
     std::array<std::uint8_t, 64> m_RegionHints{};
     ContactDispatcher m_Contacts;
 };
