@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+constinit Liveness::FFlag Liveness::s_Nothing{.Shares = 1, .bAlive = false};
+
 void Liveness::Release() {
     if (--m_Flag->Shares == 0) {
         delete m_Flag;

@@ -14,24 +14,24 @@ class Liveness {
 public:
     Liveness() = default;
     Liveness(const Liveness& Other) : m_Flag(Other.m_Flag) {
-        if (m_Flag) {
+        if (m_Flag != &s_Nothing) {
             ++m_Flag->Shares;
         }
     }
-    Liveness(Liveness&& Other) noexcept : m_Flag(std::exchange(Other.m_Flag, nullptr)) {}
+    Liveness(Liveness&& Other) noexcept : m_Flag(std::exchange(Other.m_Flag, &s_Nothing)) {}
     Liveness& operator=(Liveness Other) noexcept {
         std::swap(m_Flag, Other.m_Flag);
         return *this;
     }
     ~Liveness() {
-        if (m_Flag) {
+        if (m_Flag != &s_Nothing) {
             Release();
         }
     }
 
-    bool IsAlive() const { return m_Flag && m_Flag->bAlive; }
+    bool IsAlive() const { return m_Flag->bAlive; }
     // True once the target is gone; false while it lives and when there never was one.
-    bool HasExpired() const { return m_Flag && !m_Flag->bAlive; }
+    bool HasExpired() const { return !m_Flag->bAlive && m_Flag != &s_Nothing; }
     bool operator==(const Liveness&) const = default;
 
 private:
@@ -47,7 +47,10 @@ private:
 
     void Release();
 
-    FFlag* m_Flag = nullptr;
+    // The flag of no target: never alive, never shared, never freed. It spares every test of a Ref a null check.
+    static FFlag s_Nothing;
+
+    FFlag* m_Flag = &s_Nothing;
 };
 
 // Anything a Ref can point at: objects, components, services. Made with new, they come from the small pool.
