@@ -36,7 +36,8 @@ FShape2D BoxCollider2D::ComputeShape() const {
 
 // Within these limits the box has area: its axis has length 1 and its sums of squares stay finite. As its right has
 // nearly length 1 already, the extents that it gives differ from the shape's by far less than the share added.
-std::optional<FShapeBound> BoxCollider2D::ComputeBound() const {
+// Flattened, so that the placement comes inline: every step asks this of each box that moves alone.
+[[gnu::flatten]] std::optional<FShapeBound> BoxCollider2D::ComputeBound() const {
     constexpr float Far = 1e36f;
     constexpr float Slack = 0x1p-10f;
     const FPlacement Placement = GetPlacement();
