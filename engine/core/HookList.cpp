@@ -15,7 +15,7 @@ HookList::HookList(EHook Hook)
 void HookList::Add(Behaviour& Added) {
     if (!((Added.m_UnusedHooks | Added.m_ListedHooks) & m_Bit)) {
         Added.m_ListedHooks |= m_Bit;
-        m_Arrivals.push_back(&Added);
+        m_Arrivals.push_back({Added.m_Serial, &Added});
     }
 }
 
@@ -51,7 +51,7 @@ void HookList::RunEach() {
 void HookList::ForgetDestroyed() {
     const auto IsDestroyed = [](const Behaviour* Each) { return !Each->IsAlive(); };
     std::erase_if(m_Members, IsDestroyed);
-    std::erase_if(m_Arrivals, IsDestroyed);
+    std::erase_if(m_Arrivals, [&](const FArrival& Each) { return IsDestroyed(Each.Added); });
 }
 
 // Merges from the back, in place.
@@ -59,15 +59,17 @@ void HookList::MergeArrivals() {
     if (m_Arrivals.empty()) {
         return;
     }
-    std::ranges::sort(m_Arrivals, {}, &Behaviour::m_Serial);
+    if (!std::ranges::is_sorted(m_Arrivals, {}, &FArrival::Serial)) {
+        std::ranges::sort(m_Arrivals, {}, &FArrival::Serial);
+    }
     std::size_t Old = m_Members.size();
     std::size_t Free = Old + m_Arrivals.size();
     m_Members.resize(Free);
     while (!m_Arrivals.empty()) {
-        if (Old > 0 && m_Members[Old - 1]->m_Serial > m_Arrivals.back()->m_Serial) {
+        if (Old > 0 && m_Members[Old - 1]->m_Serial > m_Arrivals.back().Serial) {
             m_Members[--Free] = m_Members[--Old];
         } else {
-            m_Members[--Free] = m_Arrivals.back();
+            m_Members[--Free] = m_Arrivals.back().Added;
             m_Arrivals.pop_back();
         }
     }

@@ -30,7 +30,12 @@ private:
     EHook m_Hook;
     std::uint8_t m_Bit;
     std::vector<Behaviour*> m_Members;
-    std::vector<Behaviour*> m_Arrivals;
+    // With their serials, so that ordering them reads no behaviour.
+    struct FArrival {
+        std::uint64_t Serial;
+        Behaviour* Added;
+    };
+    std::vector<FArrival> m_Arrivals;
 };
 
 }  // namespace Engine

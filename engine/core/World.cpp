@@ -42,7 +42,7 @@ void World::Introduce(Behaviour& Added) {
 
 void World::Schedule(Behaviour& Enabled) {
     if (!Enabled.m_bStarted) {
-        m_Starting.emplace_back(&Enabled);
+        m_Starting.push_back({Enabled.m_Serial, &Enabled});
         return;
     }
     m_FixedUpdate.Add(Enabled);
@@ -53,14 +53,13 @@ void World::Schedule(Behaviour& Enabled) {
 // In rounds, as behaviours made by a Start start in the same pass; and in place, so the list keeps its capacity.
 // A round is mostly in creation order already, as behaviours are mostly enabled as they are made.
 void World::StartWaiting() {
-    const auto SerialOf = [](const Behaviour* Each) { return Each ? Each->m_Serial : 0; };
     for (std::size_t Next = 0; Next < m_Starting.size();) {
         const auto Round = std::ranges::subrange(m_Starting.begin() + Next, m_Starting.end());
-        if (!std::ranges::is_sorted(Round, {}, SerialOf)) {
-            std::ranges::sort(Round, {}, SerialOf);
+        if (!std::ranges::is_sorted(Round, {}, &FStarting::Serial)) {
+            std::ranges::sort(Round, {}, &FStarting::Serial);
         }
         for (const std::size_t RoundEnd = m_Starting.size(); Next < RoundEnd; ++Next) {
-            if (Behaviour* Each = m_Starting[Next]; Each && Each->m_bLive && !Each->m_bStarted) {
+            if (Behaviour* Each = m_Starting[Next].Waiting; Each && Each->m_bLive && !Each->m_bStarted) {
                 Each->m_bStarted = true;
                 Schedule(*Each);
                 Each->Start();

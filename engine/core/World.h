@@ -63,7 +63,12 @@ private:
     std::vector<std::unique_ptr<Object>> m_Objects;
     std::vector<Ref<Object>> m_Doomed;
     std::vector<Ref<Behaviour>> m_Held;
-    std::vector<Ref<Behaviour>> m_Starting;
+    // With the serial taken when it was put in line, so that ordering the line reads no behaviour.
+    struct FStarting {
+        std::uint64_t Serial;
+        Ref<Behaviour> Waiting;
+    };
+    std::vector<FStarting> m_Starting;
     HookList m_FixedUpdate{HookList::EHook::FixedUpdate};
     HookList m_Update{HookList::EHook::Update};
     HookList m_LateUpdate{HookList::EHook::LateUpdate};
