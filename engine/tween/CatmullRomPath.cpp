@@ -69,7 +69,16 @@ CatmullRomPath::FPiece CatmullRomPath::MakePiece(std::size_t After) const {
     }
     const float Start = m_Distances[After - 1];
     const float End = m_Distances[After];
-    return {.After = After, .Start = Start, .End = End, .Length = End - Start, .Before = static_cast<float>(After - 1)};
+    const float Before = static_cast<float>(After - 1);
+    const int Segment = std::min(static_cast<int>(Before / m_Subdivisions), m_LastSegment);
+    return {.After = After,
+            .Start = Start,
+            .End = End,
+            .Length = End - Start,
+            .Before = Before,
+            .Segment = Segment,
+            .SegmentStart = static_cast<float>(Segment),
+            .Cubic = m_Segments[Segment]};
 }
 
 }  // namespace Engine

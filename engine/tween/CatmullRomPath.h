@@ -76,6 +76,11 @@ private:
         float End = -std::numeric_limits<float>::infinity();
         float Length = 0;
         float Before = 0;
+        // The segment that Evaluate finds for the piece's start, which most positions in the piece share: its
+        // index, that index as a float, and a copy of its cubic.
+        int Segment = 0;
+        float SegmentStart = 0;
+        FSegment Cubic{};
 
         bool Holds(float Distance) const { return Start <= Distance && Distance < End; }
     };
@@ -89,7 +94,11 @@ private:
     // GetPointAt, through the last piece when it holds Distance.
     FLanes GetNearPoint(float Distance) const {
         if (m_Last.Holds(Distance)) {
-            return Evaluate((m_Last.Before + (Distance - m_Last.Start) / m_Last.Length) / m_Subdivisions);
+            const float Position = (m_Last.Before + (Distance - m_Last.Start) / m_Last.Length) / m_Subdivisions;
+            if (static_cast<int>(Position) == m_Last.Segment) {
+                return Cubic(m_Last.Cubic, Position - m_Last.SegmentStart);
+            }
+            return Evaluate(Position);
         }
         return GetFarPoint(Distance);
     }
@@ -98,8 +107,9 @@ private:
     // Waypoint n lies at position n.
     FLanes Evaluate(float Position) const {
         const int Segment = std::min(static_cast<int>(Position), m_LastSegment);
-        const float T = Position - Segment;
-        const FSegment& Piece = m_Segments[Segment];
+        return Cubic(m_Segments[Segment], Position - Segment);
+    }
+    static FLanes Cubic(const FSegment& Piece, float T) {
         return Piece.Start + (0.5f * T) * (Piece.Linear + T * (Piece.Square + T * Piece.Cube));
     }
 
