@@ -25,6 +25,10 @@ Vec3 Wrapped(const Vec3& Degrees) {
             std::remainder(Degrees.z, FullTurn)};
 }
 
+// A setter as a type of its own, so that each step of a tween calls it directly rather than through a member pointer.
+template <auto Setter>
+constexpr auto Setting = [](auto& Target, const auto& Value) { (Target.*Setter)(Value); };
+
 // Swings go forwards and backwards in turn, and each is smaller than the one before.
 float PunchOffset(float Amount, int Swings, float Elasticity) {
     if (Amount <= 0 || Amount >= 1) {
@@ -84,11 +88,11 @@ Tween FollowPath(Transform& Target, std::span<const Vec3> Waypoints, float Durat
 }  // namespace
 
 Tween Move(Transform& Target, const Vec3& To, float Duration) {
-    return PlayProperty(Target, To, Duration, &Transform::GetPosition, &Transform::SetPosition);
+    return PlayProperty(Target, To, Duration, &Transform::GetPosition, Setting<&Transform::SetPosition>);
 }
 
 Tween LocalMove(Transform& Target, const Vec3& To, float Duration) {
-    return PlayProperty(Target, To, Duration, &Transform::GetLocalPosition, &Transform::SetLocalPosition);
+    return PlayProperty(Target, To, Duration, &Transform::GetLocalPosition, Setting<&Transform::SetLocalPosition>);
 }
 
 Tween LocalMoveX(Transform& Target, float To, float Duration) {
@@ -100,7 +104,7 @@ Tween LocalMoveY(Transform& Target, float To, float Duration) {
 }
 
 Tween Scale(Transform& Target, const Vec3& To, float Duration) {
-    return PlayProperty(Target, To, Duration, &Transform::GetLocalScale, &Transform::SetLocalScale);
+    return PlayProperty(Target, To, Duration, &Transform::GetLocalScale, Setting<&Transform::SetLocalScale>);
 }
 
 Tween Scale(Transform& Target, float To, float Duration) {
@@ -140,7 +144,8 @@ Tween LocalPath(Transform& Target, std::span<const Vec3> Waypoints, float Durati
 }
 
 Tween AnchoredMove(RectTransform& Target, Vec2 To, float Duration) {
-    return PlayProperty(Target, To, Duration, &RectTransform::GetAnchoredPosition, &RectTransform::SetAnchoredPosition);
+    return PlayProperty(Target, To, Duration, &RectTransform::GetAnchoredPosition,
+                        Setting<&RectTransform::SetAnchoredPosition>);
 }
 
 Tween Fade(Graphic& Target, float ToAlpha, float Duration) {
@@ -154,16 +159,16 @@ Tween Fade(CanvasGroup& Target, float ToAlpha, float Duration) {
 }
 
 Tween Fill(Image& Target, float To, float Duration) {
-    return PlayProperty(Target, To, Duration, &Image::GetFillAmount, &Image::SetFillAmount);
+    return PlayProperty(Target, To, Duration, &Image::GetFillAmount, Setting<&Image::SetFillAmount>);
 }
 
 Tween SliderValue(Slider& Target, float To, float Duration) {
-    return PlayProperty(Target, To, Duration, &Slider::GetValue, &Slider::SetValue);
+    return PlayProperty(Target, To, Duration, &Slider::GetValue, Setting<&Slider::SetValue>);
 }
 
 Tween ScrollHorizontal(ScrollRect& Target, float ToNormalized, float Duration) {
     return PlayProperty(Target, ToNormalized, Duration, &ScrollRect::GetHorizontalNormalizedPosition,
-                        &ScrollRect::SetHorizontalNormalizedPosition);
+                        Setting<&ScrollRect::SetHorizontalNormalizedPosition>);
 }
 
 Tween DelayedCall(const Component& Target, float Delay, Tween::Callback Function) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace Engine {
 
@@ -38,8 +39,13 @@ Tween PlayValue(TTarget& Target, float Duration, TRead Read, TWrite Write) {
 // Moves a property from the value its getter gives to To. It ends on To exactly.
 template <class TTarget, class TValue, class TGet, class TSet>
 Tween PlayProperty(TTarget& Target, TValue To, float Duration, TGet Get, TSet Set) {
-    return PlayValue(Target, Duration, Get, [To, Set](TTarget& Changed, const TValue& From, float Amount) {
-        std::invoke(Set, Changed, Amount == 1 ? To : From + (To - From) * Amount);
+    // The way from the start to To is measured once, when the start is read.
+    const auto Read = [To, Get](TTarget& Source) {
+        const auto From = std::invoke(Get, Source);
+        return std::pair{From, To - From};
+    };
+    return PlayValue(Target, Duration, Read, [To, Set](TTarget& Changed, const auto& Way, float Amount) {
+        std::invoke(Set, Changed, Amount == 1 ? To : Way.first + Way.second * Amount);
     });
 }
 
