@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <cstddef>
 #include <cstring>
 
 // World axes: x to the right, y up, z forward (away from the viewer). Angles are in degrees.
@@ -95,8 +96,66 @@ inline Quat RotationAboutZ(float Degrees) {
     const FSinCos Half = HalfSinCos(Degrees);
     return {Half.Cos, 0.f * Half.Sin, 0.f * Half.Sin, Half.Sin};
 }
+// Outer * Inner and Rotation * Point as glm gives them, with the bits of every result that is not a NaN, worked out
+// four lanes at a time. Each lane takes the steps of glm's scalar code in its order, a product negated in its factor
+// standing in for one that is subtracted. Defined below, inline, for the transforms' and other per-frame code.
+inline Quat Compose(const Quat& Outer, const Quat& Inner);
+inline Vec3 Rotate(const Quat& Rotation, const Vec3& Point);
 // Each angle lies in [0, 360).
 Vec3 ToEuler(const Quat& Rotation);
 Quat LookRotation(const Vec3& Forward, const Vec3& Up);
+
+namespace Lanes {
+
+// Four floats held in the order of a quaternion's parts in memory: x, y, z, w.
+using F4 = float __attribute__((vector_size(16)));
+static_assert(sizeof(Quat) == sizeof(F4) && offsetof(Quat, w) == 3 * sizeof(float));
+
+template <class T>
+F4 Load(const T& Value) {
+    F4 Lanes{};
+    std::memcpy(&Lanes, &Value, sizeof(T));
+    return Lanes;
+}
+
+template <class T>
+T Store(const F4& Lanes) {
+    T Value;
+    std::memcpy(&Value, &Lanes, sizeof(T));
+    return Value;
+}
+
+template <int X, int Y, int Z, int W>
+F4 Pick(const F4& Lanes) {
+    return __builtin_shufflevector(Lanes, Lanes, X, Y, Z, W);
+}
+
+// glm's cross product: lane by lane, A.y * B.z - B.y * A.z and its turns.
+inline F4 Cross(const F4& A, const F4& B) {
+    return Pick<1, 2, 0, 3>(A) * Pick<2, 0, 1, 3>(B) - Pick<1, 2, 0, 3>(B) * Pick<2, 0, 1, 3>(A);
+}
+
+}  // namespace Lanes
+
+inline Quat Compose(const Quat& Outer, const Quat& Inner) {
+    using namespace Lanes;
+    const F4 P = Load(Outer);
+    const F4 Q = Load(Inner);
+    const F4 SubtractedInW = {1, 1, 1, -1};
+    const F4 First = Pick<3, 3, 3, 3>(P) * Q;
+    const F4 Second = Pick<0, 1, 2, 0>(P) * SubtractedInW * Pick<3, 3, 3, 0>(Q);
+    const F4 Third = Pick<1, 2, 0, 1>(P) * SubtractedInW * Pick<2, 0, 1, 1>(Q);
+    const F4 Fourth = Pick<2, 0, 1, 2>(P) * Pick<1, 2, 0, 2>(Q);
+    return Store<Quat>(((First + Second) + Third) - Fourth);
+}
+
+inline Vec3 Rotate(const Quat& Rotation, const Vec3& Point) {
+    using namespace Lanes;
+    const F4 Q = Load(Rotation);
+    const F4 V = Load(Point);
+    const F4 UV = Cross(Q, V);
+    const F4 UUV = Cross(Q, UV);
+    return Store<Vec3>(V + ((UV * Pick<3, 3, 3, 3>(Q)) + UUV) * 2.f);
+}
 
 }  // namespace Engine

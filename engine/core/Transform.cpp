@@ -41,7 +41,7 @@ inline Vec3 Transform::ToLocalPosition(const Vec3& Position) const {
 }
 
 inline Quat Transform::ToLocalRotation(const Quat& Rotation) const {
-    return m_Parent ? glm::conjugate(m_Parent->GetRotation()) * Rotation : Rotation;
+    return m_Parent ? Compose(glm::conjugate(m_Parent->GetRotation()), Rotation) : Rotation;
 }
 
 void Transform::SetLocalPosition(const Vec3& Position) {
@@ -76,7 +76,7 @@ void Transform::SetPosition(const Vec3& Position) {
 
 // As ToLocalRotation, written out: through it the compiler takes this inline into RotateWorld, which then runs slower.
 void Transform::SetRotation(const Quat& Rotation) {
-    SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->GetRotation()) * Rotation : Rotation);
+    SetLocalRotation(m_Parent ? Compose(glm::conjugate(m_Parent->GetRotation()), Rotation) : Rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& Position, const Quat& Rotation) {
@@ -87,22 +87,22 @@ void Transform::SetPositionAndRotation(const Vec3& Position, const Quat& Rotatio
 Vec3 Transform::TransformPoint(const Vec3& Local) const {
     const FPlacement& Placement = GetWorld();
     const Vec3 Scaled = m_bWorldScaled ? Placement.Scale * Local : Local;
-    return Placement.Position + (m_bWorldTurned ? Placement.Rotation * Scaled : Scaled);
+    return Placement.Position + (m_bWorldTurned ? Rotate(Placement.Rotation, Scaled) : Scaled);
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& World) const {
     const FPlacement& Placement = GetWorld();
     const Vec3 Offset = World - Placement.Position;
-    const Vec3 Unturned = m_bWorldTurned ? glm::conjugate(Placement.Rotation) * Offset : Offset;
+    const Vec3 Unturned = m_bWorldTurned ? Rotate(glm::conjugate(Placement.Rotation), Offset) : Offset;
     return m_bWorldScaled ? DivideOrZero(Unturned, Placement.Scale) : Unturned;
 }
 
 void Transform::RotateLocal(const Vec3& Degrees) {
-    SetLocalRotation(glm::normalize(m_Local.Rotation * FromEuler(Degrees)));
+    SetLocalRotation(glm::normalize(Compose(m_Local.Rotation, FromEuler(Degrees))));
 }
 
 void Transform::RotateWorld(const Quat& Turn) {
-    SetRotation(glm::normalize(Turn * GetRotation()));
+    SetRotation(glm::normalize(Compose(Turn, GetRotation())));
 }
 
 void Transform::SetParent(Transform* Parent, EKeep Keep) {
@@ -182,7 +182,7 @@ void Transform::ComputeTurn() const {
     } else {
         m_Parent->m_bChildrenStale = false;
         const FPlacement& Outer = m_Parent->GetWorld();
-        m_World.Rotation = Outer.Rotation * m_Local.Rotation;
+        m_World.Rotation = Compose(Outer.Rotation, m_Local.Rotation);
         m_World.Scale = Outer.Scale * m_Local.Scale;
     }
     m_bWorldTurned = IsTurned(m_World.Rotation);

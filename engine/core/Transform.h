@@ -51,9 +51,9 @@ public:
     void SetEulerAngles(const Vec3& Degrees) { SetRotation(FromEuler(Degrees)); }
     void SetPositionAndRotation(const Vec3& Position, const Quat& Rotation);
 
-    Vec3 GetRight() const { return GetRotation() * Vec3(1, 0, 0); }
-    Vec3 GetUp() const { return GetRotation() * Vec3(0, 1, 0); }
-    Vec3 GetForward() const { return GetRotation() * Vec3(0, 0, 1); }
+    Vec3 GetRight() const { return Rotate(GetRotation(), Vec3(1, 0, 0)); }
+    Vec3 GetUp() const { return Rotate(GetRotation(), Vec3(0, 1, 0)); }
+    Vec3 GetForward() const { return Rotate(GetRotation(), Vec3(0, 0, 1)); }
 
     Vec3 TransformPoint(const Vec3& Local) const;
     // An axis scaled to zero gives 0.
