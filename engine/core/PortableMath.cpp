@@ -45,17 +45,25 @@ constexpr double AT[] = {3.33333333333329318027e-01,  -1.99999999998764832476e-0
                          6.66107313738753120669e-02,  -5.83357013379057348645e-02, 4.97687799461593236017e-02,
                          -3.65315727442169155270e-02, 1.62858201153657823623e-02};
 
-double SinKernel(double R) {
-    if (R == 0) {
-        return R;  // keeps the sign of a zero
-    }
-    const double Z = R * R;
-    return R + R * Z * (S1 + Z * (S2 + Z * (S3 + Z * (S4 + Z * (S5 + Z * S6)))));
-}
+// The sine and cosine kernels side by side in the two lanes of a vector, each lane taking the steps of its own
+// polynomial in its order: R + R * Z * (S1 + Z * (S2 + ...)) and 1 - 0.5 * Z + Z * Z * (C1 + Z * (C2 + ...)).
+struct FKernels {
+    double Sin = 0;
+    double Cos = 1;
+};
 
-double CosKernel(double R) {
+inline FKernels Kernels(double R) {
+    using FPair = double __attribute__((vector_size(16)));
     const double Z = R * R;
-    return 1 - 0.5 * Z + Z * Z * (C1 + Z * (C2 + Z * (C3 + Z * (C4 + Z * (C5 + Z * C6)))));
+    const FPair Zs = {Z, Z};
+    FPair Sum = Zs * FPair{S6, C6};
+    Sum = Zs * (FPair{S5, C5} + Sum);
+    Sum = Zs * (FPair{S4, C4} + Sum);
+    Sum = Zs * (FPair{S3, C3} + Sum);
+    Sum = Zs * (FPair{S2, C2} + Sum);
+    const FPair Both = FPair{R, 1 - 0.5 * Z} + FPair{R * Z, Z * Z} * (FPair{S1, C1} + Sum);
+    // A zero keeps its sign as its own sine.
+    return {R == 0 ? R : Both[0], Both[1]};
 }
 
 // X less a whole number of quarter turns, and that number modulo 4.
@@ -92,22 +100,30 @@ FReduced Reduce(double X) {
     return {R, QuadrantOf(K)};
 }
 
-double SinOfTurn(const FReduced& Turn) {
-    const double Value = Turn.Quadrant % 2 == 0 ? SinKernel(Turn.R) : CosKernel(Turn.R);
-    return Turn.Quadrant >= 2 ? -Value : Value;
+double SinOfTurn(int Quadrant, const FKernels& Kernel) {
+    const double Value = Quadrant % 2 == 0 ? Kernel.Sin : Kernel.Cos;
+    return Quadrant >= 2 ? -Value : Value;
 }
 
-double CosOfTurn(const FReduced& Turn) {
-    const double Value = Turn.Quadrant % 2 == 0 ? CosKernel(Turn.R) : SinKernel(Turn.R);
-    return Turn.Quadrant == 1 || Turn.Quadrant == 2 ? -Value : Value;
+double CosOfTurn(int Quadrant, const FKernels& Kernel) {
+    const double Value = Quadrant % 2 == 0 ? Kernel.Cos : Kernel.Sin;
+    return Quadrant == 1 || Quadrant == 2 ? -Value : Value;
 }
 
 double SinOf(double X) {
-    return std::isfinite(X) ? SinOfTurn(Reduce(X)) : std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(X)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const FReduced Turn = Reduce(X);
+    return SinOfTurn(Turn.Quadrant, Kernels(Turn.R));
 }
 
 double CosOf(double X) {
-    return std::isfinite(X) ? CosOfTurn(Reduce(X)) : std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(X)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const FReduced Turn = Reduce(X);
+    return CosOfTurn(Turn.Quadrant, Kernels(Turn.R));
 }
 
 // Arc tangent of a non-negative X, reduced around the nearest of 0, 0.5, 1, 1.5 and infinity.
@@ -174,7 +190,8 @@ FSinCos SinCos(float X) {
         return {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
     }
     const FReduced Turn = Reduce(X);
-    return {static_cast<float>(SinOfTurn(Turn)), static_cast<float>(CosOfTurn(Turn))};
+    const FKernels Kernel = Kernels(Turn.R);
+    return {static_cast<float>(SinOfTurn(Turn.Quadrant, Kernel)), static_cast<float>(CosOfTurn(Turn.Quadrant, Kernel))};
 }
 
 float Tan(float X) {
@@ -182,9 +199,8 @@ float Tan(float X) {
         return std::numeric_limits<float>::quiet_NaN();
     }
     const FReduced Turn = Reduce(X);
-    const double S = SinKernel(Turn.R);
-    const double C = CosKernel(Turn.R);
-    return static_cast<float>(Turn.Quadrant % 2 == 0 ? S / C : -C / S);
+    const FKernels Kernel = Kernels(Turn.R);
+    return static_cast<float>(Turn.Quadrant % 2 == 0 ? Kernel.Sin / Kernel.Cos : -Kernel.Cos / Kernel.Sin);
 }
 
 double Atan2(double Y, double X) {
