@@ -84,17 +84,17 @@ void Transform::SetPositionAndRotation(const Vec3& Position, const Quat& Rotatio
 }
 
 // Multiplying or dividing by a scale of one, or turning by no rotation, changes no bit, so those steps are skipped.
-Vec3 Transform::TransformPoint(const Vec3& Local) const {
+Vec3 Transform::TransformPointFully(const Vec3& Local) const {
     const FPlacement& Placement = GetWorld();
-    const Vec3 Scaled = m_bWorldScaled ? Placement.Scale * Local : Local;
-    return Placement.Position + (m_bWorldTurned ? Rotate(Placement.Rotation, Scaled) : Scaled);
+    const Vec3 Grown = m_WorldState & Scaled ? Placement.Scale * Local : Local;
+    return Placement.Position + (m_WorldState & Turned ? Rotate(Placement.Rotation, Grown) : Grown);
 }
 
-Vec3 Transform::InverseTransformPoint(const Vec3& World) const {
+Vec3 Transform::InverseTransformPointFully(const Vec3& World) const {
     const FPlacement& Placement = GetWorld();
     const Vec3 Offset = World - Placement.Position;
-    const Vec3 Unturned = m_bWorldTurned ? Rotate(glm::conjugate(Placement.Rotation), Offset) : Offset;
-    return m_bWorldScaled ? DivideOrZero(Unturned, Placement.Scale) : Unturned;
+    const Vec3 Unturned = m_WorldState & Turned ? Rotate(glm::conjugate(Placement.Rotation), Offset) : Offset;
+    return m_WorldState & Scaled ? DivideOrZero(Unturned, Placement.Scale) : Unturned;
 }
 
 void Transform::RotateLocal(const Vec3& Degrees) {
@@ -185,8 +185,8 @@ void Transform::ComputeTurn() const {
         m_World.Rotation = Compose(Outer.Rotation, m_Local.Rotation);
         m_World.Scale = Outer.Scale * m_Local.Scale;
     }
-    m_bWorldTurned = IsTurned(m_World.Rotation);
-    m_bWorldScaled = IsScaled(m_World.Scale);
+    m_WorldState = (m_WorldState & ~(Turned | Scaled)) | (IsTurned(m_World.Rotation) ? Turned : 0) |
+                   (IsScaled(m_World.Scale) ? Scaled : 0);
 }
 
 // Most calls find the observers told and the descendants stale already.

@@ -55,9 +55,14 @@ public:
     Vec3 GetUp() const { return Rotate(GetRotation(), Vec3(0, 1, 0)); }
     Vec3 GetForward() const { return Rotate(GetRotation(), Vec3(0, 0, 1)); }
 
-    Vec3 TransformPoint(const Vec3& Local) const;
+    // A fresh placement that neither turns nor scales moves points by its position alone, without a call.
+    Vec3 TransformPoint(const Vec3& Local) const {
+        return IsMoveOnly() ? m_World.Position + Local : TransformPointFully(Local);
+    }
     // An axis scaled to zero gives 0.
-    Vec3 InverseTransformPoint(const Vec3& World) const;
+    Vec3 InverseTransformPoint(const Vec3& World) const {
+        return IsMoveOnly() ? World - m_World.Position : InverseTransformPointFully(World);
+    }
 
     void RotateLocal(const Vec3& Degrees);
     void RotateWorld(const Vec3& Degrees) { RotateWorld(FromEuler(Degrees)); }
@@ -104,6 +109,9 @@ private:
         }
         return m_World;
     }
+    bool IsMoveOnly() const { return !(m_WorldState & (Stale | Turned | Scaled)); }
+    Vec3 TransformPointFully(const Vec3& Local) const;
+    Vec3 InverseTransformPointFully(const Vec3& World) const;
     // The local values that give these world ones.
     Vec3 ToLocalPosition(const Vec3& Position) const;
     Quat ToLocalRotation(const Quat& Rotation) const;
@@ -111,8 +119,16 @@ private:
     void ComputeTurn() const;
     // Which parts of the world placement are stale, and whether the observers have heard of it since a part was
     // last computed. A part that is computed reads the whole of the parent's placement, so a transform with a stale
-    // part has a subtree that is stale throughout.
-    enum EWorldState : std::uint8_t { PositionStale = 1, TurnStale = 2, Stale = 3, ObserversTold = 4 };
+    // part has a subtree that is stale throughout. Turned and Scaled say, of the world turn last computed, that its
+    // rotation or scale is not none, for the shortcuts of TransformPoint and InverseTransformPoint.
+    enum EWorldState : std::uint8_t {
+        PositionStale = 1,
+        TurnStale = 2,
+        Stale = 3,
+        ObserversTold = 4,
+        Turned = 8,
+        Scaled = 16
+    };
 
     void Invalidate(std::uint8_t Parts = Stale);
     void Spread(std::uint8_t Was);
@@ -121,9 +137,6 @@ private:
     FPlacement m_Local;
     mutable FPlacement m_World;
     mutable std::uint8_t m_WorldState = 0;
-    // Of the world placement, for the shortcuts of TransformPoint and InverseTransformPoint.
-    mutable bool m_bWorldTurned = false;
-    mutable bool m_bWorldScaled = false;
     // Every child is stale in both parts with its observers told, so spreading to the children again changes nothing.
     // A child clears it when it computes a part; a new child arrives stale.
     mutable bool m_bChildrenStale = false;

@@ -84,6 +84,33 @@ TEST_F(Transforms, ANoRotationOfNegativeZerosAndAUnitScaleLeavePointsAsTheyAre) 
     EXPECT_EQ(Bits(Parent.TransformPoint(Point)), Bits(Point));
 }
 
+// A fresh placement that only moves takes a shortcut; a stale one, or one that turns or scales, takes the whole way.
+TEST_F(Transforms, PointsComeOutAlikeFromAStaleAndAFreshPlacement) {
+    struct FPose {
+        Vec3 Position;
+        Quat Rotation;
+        Vec3 Scale;
+    };
+    const auto Bits = [](const Vec3& V) { return std::bit_cast<std::array<std::uint32_t, 3>>(V); };
+    for (const FPose& Pose :
+         {FPose{{10, -0.f, 3}, NoRotation, Vec3(1)}, FPose{Vec3(-0.f), NoRotation, Vec3(1)},
+          FPose{{1, 2, 3}, FromEuler({0, 0, 90}), Vec3(1)}, FPose{{1, 2, 3}, NoRotation, {2, 1, 1}},
+          FPose{{-4, 0, 1}, FromEuler({30, 0, 10}), {0, 3, 1}}, FPose{{5, 5, 5}, Quat(1, -0.f, 0, -0.f), Vec3(1)}}) {
+        for (const Vec3& Point : {Vec3(-0.f), Vec3(1e-40f, -7, 2.5f), Vec3(-3, 0.1f, -0.f)}) {
+            Parent.SetLocalPosition(Pose.Position + Vec3(1));
+            Parent.SetLocalRotation(Pose.Rotation);
+            Parent.SetLocalScale(Pose.Scale);
+            Parent.SetLocalPosition(Pose.Position);
+            const Vec3 Out = Parent.TransformPoint(Point);
+            EXPECT_EQ(Bits(Parent.TransformPoint(Point)), Bits(Out));
+            Parent.SetLocalPosition(Pose.Position + Vec3(1));
+            Parent.SetLocalPosition(Pose.Position);
+            const Vec3 In = Parent.InverseTransformPoint(Point);
+            EXPECT_EQ(Bits(Parent.InverseTransformPoint(Point)), Bits(In));
+        }
+    }
+}
+
 TEST_F(Transforms, ACycleIsRefused) {
     Child.SetParent(&Parent);
     Parent.SetParent(&Child);
