@@ -100,12 +100,12 @@ float SignedAngle(Vec2 From, Vec2 To) {
 
 // A finite sum has finite parts, whose sines and cosines multiply to no infinity or NaN.
 Quat FromEuler(const Vec3& Degrees) {
-    const Quat Roll = RotationAboutZ(Degrees.z);
     if (Degrees.x == 0 && Degrees.y == 0) {
-        return Roll;
+        return RotationAboutZ(Degrees.z);
     }
-    const FSinCos Yaw = HalfSinCos(Degrees.y);
-    const FSinCos Pitch = HalfSinCos(Degrees.x);
+    const Vec3 Halves = Degrees * Deg2Rad * 0.5f;
+    const auto [Pitch, Yaw, RollHalf] = SinCos({Halves.x, Halves.y, Halves.z});
+    const Quat Roll = RotationAboutZ(RollHalf);
     if (std::isfinite(Degrees.x + Degrees.y + Degrees.z)) {
         if (const std::optional<Quat> Turn = TurnOfNonzeroParts(Yaw, Pitch, Roll)) {
             return *Turn;

@@ -91,10 +91,13 @@ inline FSinCos HalfSinCos(float Degrees) {
     const float Half = Degrees * Deg2Rad * 0.5f;
     return Half == 0 ? FSinCos{Half, 1.f} : SinCos(Half);
 }
+// The turn about z by an angle whose half has this sine and cosine.
+inline Quat RotationAboutZ(FSinCos Half) {
+    return {Half.Cos, 0.f * Half.Sin, 0.f * Half.Sin, Half.Sin};
+}
 // FromEuler({0, 0, Degrees}), bit for bit.
 inline Quat RotationAboutZ(float Degrees) {
-    const FSinCos Half = HalfSinCos(Degrees);
-    return {Half.Cos, 0.f * Half.Sin, 0.f * Half.Sin, Half.Sin};
+    return RotationAboutZ(HalfSinCos(Degrees));
 }
 // Outer * Inner and Rotation * Point as glm gives them, with the bits of every result that is not a NaN, worked out
 // four lanes at a time. Each lane takes the steps of glm's scalar code in its order, a product negated in its factor

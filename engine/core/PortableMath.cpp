@@ -171,6 +171,15 @@ double ExpOfSmall(double T) {
     return Sum;
 }
 
+inline FSinCos SinCosOf(float X) {
+    if (!std::isfinite(X)) {
+        return {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+    }
+    const FReduced Turn = Reduce(X);
+    const FKernels Kernel = Kernels(Turn.R);
+    return {static_cast<float>(SinOfTurn(Turn.Quadrant, Kernel)), static_cast<float>(CosOfTurn(Turn.Quadrant, Kernel))};
+}
+
 }  // namespace
 
 float Sin(float X) {
@@ -186,12 +195,11 @@ float Cos(float X) {
 }
 
 FSinCos SinCos(float X) {
-    if (!std::isfinite(X)) {
-        return {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
-    }
-    const FReduced Turn = Reduce(X);
-    const FKernels Kernel = Kernels(Turn.R);
-    return {static_cast<float>(SinOfTurn(Turn.Quadrant, Kernel)), static_cast<float>(CosOfTurn(Turn.Quadrant, Kernel))};
+    return SinCosOf(X);
+}
+
+std::array<FSinCos, 3> SinCos(const std::array<float, 3>& X) {
+    return {SinCosOf(X[0]), SinCosOf(X[1]), SinCosOf(X[2])};
 }
 
 float Tan(float X) {
