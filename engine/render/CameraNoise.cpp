@@ -12,10 +12,7 @@ constexpr double VerticalRate = 97;
 
 }  // namespace
 
-Vec2 CameraNoise::GetDisplacement() const {
-    if (AmplitudeGain == 0) {
-        return Vec2(0);
-    }
+Vec2 CameraNoise::GetShake() const {
     const double Now = Time::GameTime();
     return Vec2(Sin(Now * HorizontalRate), Sin(Now * VerticalRate)) * Amplitude * AmplitudeGain;
 }

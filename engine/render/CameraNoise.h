@@ -13,8 +13,12 @@ public:
     // The largest displacement along each view axis at a gain of 1, in world units.
     float Amplitude = 0.2f;
 
-    // Along the view's right and up axes. It depends on game time alone, so a pause freezes it.
-    Vec2 GetDisplacement() const;
+    // Along the view's right and up axes. It depends on game time alone, so a pause freezes it. Inline, as the
+    // picture is still on most frames.
+    Vec2 GetDisplacement() const { return AmplitudeGain == 0 ? Vec2(0) : GetShake(); }
+
+private:
+    Vec2 GetShake() const;
 };
 
 }  // namespace Engine

@@ -17,6 +17,18 @@ Vec3 TurnShake(const Transform& Shot, const Vec3& Shake) {
     return IsSameBits(Shake, Vec3(0)) ? Shake : Shot.GetRotation() * Shake;
 }
 
+// The shot's turn and lens seldom change, so a camera that already holds them is not handed them again: at the root
+// its rotation is its local one, and its field of view is always one that its setter keeps as it is.
+void TakeTurnAndLens(Camera& Output, const Quat& Rotation, float FieldOfView) {
+    Transform& Eye = Output.GetTransform();
+    if (Eye.GetParent() || !IsSameBits(Eye.GetLocalRotation(), Rotation)) {
+        Eye.SetRotation(Rotation);
+    }
+    if (!IsSameBits(Output.GetFieldOfView(), FieldOfView)) {
+        Output.SetFieldOfView(FieldOfView);
+    }
+}
+
 }  // namespace
 
 // Hands the main camera to the leading virtual camera.
@@ -52,8 +64,7 @@ void VirtualCamera::ShowOn(Camera& Output) {
     }
     const Vec3 Shake(m_Noise ? m_Noise->GetDisplacement() : Vec2(0), 0);
     Output.GetTransform().SetPosition(Shot.GetPosition() + TurnShake(Shot, Shake));
-    Output.GetTransform().SetRotation(Shot.GetRotation());
-    Output.SetFieldOfView(FieldOfView);
+    TakeTurnAndLens(Output, Shot.GetRotation(), FieldOfView);
 }
 
 }  // namespace Engine

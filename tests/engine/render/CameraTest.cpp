@@ -202,5 +202,37 @@ TEST_F(CameraTest, AStillPictureTakesTheShotsPlaceAsTurningNoShakeWould) {
     }
 }
 
+TEST_F(CameraTest, TheMainCameraTakesTheShotsTurnAndLensBackAfterAnythingElseChangesThem) {
+    VirtualCamera& Shot = AddShot(10, 20);
+    Shot.Follow = nullptr;
+    Shot.GetTransform().SetEulerAngles({-15, 0, 0});
+    Transform& Turned = Object::Create("Turned").GetTransform();
+    Turned.SetEulerAngles({0, 0, 40});
+    struct FCase {
+        const char* Name;
+        std::function<void()> Meddle;
+    };
+    const FCase Cases[] = {
+        {"nothing", [] {}},
+        {"turned at the root",
+         [&] {
+             Eye.SetEulerAngles({0, 90, 0});
+         }},
+        {"given another lens", [&] { Cam.SetFieldOfView(70); }},
+        {"put under a turned parent", [&] { Eye.SetParent(&Turned); }},
+        {"holding the shot's turn under that parent", [&] { Eye.SetLocalRotation(Shot.GetTransform().GetRotation()); }},
+        {"taken back to the root", [&] { Eye.SetParent(nullptr); }},
+    };
+    for (const FCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Step();
+        Case.Meddle();
+        Step();
+        EXPECT_THAT(Eye.GetForward(), IsNear(Shot.GetTransform().GetForward()));
+        EXPECT_THAT(Eye.GetUp(), IsNear(Shot.GetTransform().GetUp()));
+        EXPECT_EQ(Cam.GetFieldOfView(), 20);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
