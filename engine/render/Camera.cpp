@@ -14,13 +14,12 @@ constexpr float MaxFieldOfView = 179;
 
 }  // namespace
 
-Camera* Camera::Main() {
-    static Ref<Camera> Cached;
-    if (!Cached || !Cached->GetObject().IsActiveInHierarchy()) {
-        const Object* Tagged = Object::FindWithTag(MainTag);
-        Cached = Tagged ? Tagged->GetComponent<Camera>() : nullptr;
-    }
-    return Cached;
+Ref<Camera> Camera::s_Main;
+
+Camera* Camera::FindMain() {
+    const Object* Tagged = Object::FindWithTag(MainTag);
+    s_Main = Tagged ? Tagged->GetComponent<Camera>() : nullptr;
+    return s_Main;
 }
 
 void Camera::SetFieldOfView(float Degrees) {

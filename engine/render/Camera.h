@@ -61,8 +61,13 @@ public:
 
     static constexpr const char* MainTag = "MainCamera";
 
-    // The camera of the first active object tagged MainTag, or null. Cheap while that camera stays active.
-    static Camera* Main();
+    // The camera of the first active object tagged MainTag, or null. Inline while that camera stays active.
+    static Camera* Main() {
+        if (s_Main && s_Main->GetObject().IsActiveInHierarchy()) [[likely]] {
+            return s_Main;
+        }
+        return FindMain();
+    }
 
     bool bOrthographic = false;
     // Half the height of the orthographic view, in world units.
@@ -98,6 +103,7 @@ public:
     }
 
 private:
+    static Camera* FindMain();
     // Never empty, so that it can be divided by.
     static Vec2 GetScreenSize() { return glm::max(Application::GetScreenSize(), 1.f); }
     void ReadPlacement() const;
@@ -105,6 +111,8 @@ private:
     void Revise() const { m_Projection.Revision = ++LastRevision; }
 
     static inline std::uint64_t LastRevision = 0;
+    // The camera that Main found last.
+    static Ref<Camera> s_Main;
 
     // Told by the camera's transform that it may have moved.
     struct FPlacementWatch final : ITransformObserver {

@@ -101,11 +101,9 @@ void HeroAnimator::Update() {
     }
 }
 
-void HeroAnimator::ShowVelocity(float Velocity) {
-    if (m_ShownVelocity != Velocity) {
-        Animator->SetFloat(VelocityKey, Velocity);
-        m_ShownVelocity = Velocity;
-    }
+void HeroAnimator::SetVelocity(float Velocity) {
+    Animator->SetFloat(VelocityKey, Velocity);
+    m_ShownVelocity = Velocity;
 }
 
 }  // namespace Gorvane

@@ -60,8 +60,14 @@ protected:
     void Update() override;
 
 private:
-    // Sets the animator's Velocity only when it differs from the one last set on this animator.
-    void ShowVelocity(float Velocity);
+    // Sets the animator's Velocity only when it differs from the one last set on this animator; inline, as it seldom
+    // does.
+    void ShowVelocity(float Velocity) {
+        if (m_ShownVelocity != Velocity) {
+            SetVelocity(Velocity);
+        }
+    }
+    void SetVelocity(float Velocity);
 
     double LastCrushTime = 0;
     double LastAttackTime = 0;
