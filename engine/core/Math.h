@@ -114,18 +114,33 @@ namespace Lanes {
 using F4 = float __attribute__((vector_size(16)));
 static_assert(sizeof(Quat) == sizeof(F4) && offsetof(Quat, w) == 3 * sizeof(float));
 
-template <class T>
-F4 Load(const T& Value) {
-    F4 Lanes{};
-    std::memcpy(&Lanes, &Value, sizeof(T));
+// A vector's two first parts go in and out in one step, and the last lane is a zero.
+using F2 = float __attribute__((vector_size(8)));
+
+inline F4 Load(const Quat& Rotation) {
+    F4 Lanes;
+    std::memcpy(&Lanes, &Rotation, sizeof(Lanes));
     return Lanes;
 }
 
-template <class T>
-T Store(const F4& Lanes) {
-    T Value;
-    std::memcpy(&Value, &Lanes, sizeof(T));
-    return Value;
+inline F4 Load(const Vec3& Vector) {
+    F2 XY;
+    std::memcpy(&XY, &Vector, sizeof(XY));
+    return __builtin_shufflevector(XY, F2{Vector.z, 0.f}, 0, 1, 2, 3);
+}
+
+inline Quat ToQuat(const F4& Lanes) {
+    Quat Rotation;
+    std::memcpy(&Rotation, &Lanes, sizeof(Rotation));
+    return Rotation;
+}
+
+inline Vec3 ToVec3(const F4& Lanes) {
+    Vec3 Vector;
+    const F2 XY = __builtin_shufflevector(Lanes, Lanes, 0, 1);
+    std::memcpy(&Vector, &XY, sizeof(XY));
+    Vector.z = Lanes[2];
+    return Vector;
 }
 
 template <int X, int Y, int Z, int W>
@@ -149,7 +164,7 @@ inline Quat Compose(const Quat& Outer, const Quat& Inner) {
     const F4 Second = Pick<0, 1, 2, 0>(P) * SubtractedInW * Pick<3, 3, 3, 0>(Q);
     const F4 Third = Pick<1, 2, 0, 1>(P) * SubtractedInW * Pick<2, 0, 1, 1>(Q);
     const F4 Fourth = Pick<2, 0, 1, 2>(P) * Pick<1, 2, 0, 2>(Q);
-    return Store<Quat>(((First + Second) + Third) - Fourth);
+    return ToQuat(((First + Second) + Third) - Fourth);
 }
 
 inline Vec3 Rotate(const Quat& Rotation, const Vec3& Point) {
@@ -158,7 +173,7 @@ inline Vec3 Rotate(const Quat& Rotation, const Vec3& Point) {
     const F4 V = Load(Point);
     const F4 UV = Cross(Q, V);
     const F4 UUV = Cross(Q, UV);
-    return Store<Vec3>(V + ((UV * Pick<3, 3, 3, 3>(Q)) + UUV) * 2.f);
+    return ToVec3(V + ((UV * Pick<3, 3, 3, 3>(Q)) + UUV) * 2.f);
 }
 
 }  // namespace Engine
