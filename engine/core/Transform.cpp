@@ -175,7 +175,6 @@ void Transform::ComputePosition() const {
 }
 
 void Transform::ComputeTurn() const {
-    m_WorldState &= ~(TurnStale | ObserversTold);
     if (!m_Parent) {
         m_World.Rotation = m_Local.Rotation;
         m_World.Scale = m_Local.Scale;
@@ -185,8 +184,8 @@ void Transform::ComputeTurn() const {
         m_World.Rotation = Compose(Outer.Rotation, m_Local.Rotation);
         m_World.Scale = Outer.Scale * m_Local.Scale;
     }
-    m_WorldState = (m_WorldState & ~(Turned | Scaled)) | (IsTurned(m_World.Rotation) ? Turned : 0) |
-                   (IsScaled(m_World.Scale) ? Scaled : 0);
+    m_WorldState = (m_WorldState & ~(TurnStale | ObserversTold | Turned | Scaled)) |
+                   (IsTurned(m_World.Rotation) ? Turned : 0) | (IsScaled(m_World.Scale) ? Scaled : 0);
 }
 
 // Most calls find the observers told and the descendants stale already.
