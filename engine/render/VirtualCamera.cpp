@@ -17,12 +17,19 @@ Vec3 TurnShake(const Transform& Shot, const Vec3& Shake) {
     return IsSameBits(Shake, Vec3(0)) ? Shake : Shot.GetRotation() * Shake;
 }
 
-// The shot's turn and lens seldom change, so a camera that already holds them is not handed them again: at the root
-// its rotation is its local one, and its field of view is always one that its setter keeps as it is.
-void TakeTurnAndLens(Camera& Output, const Quat& Rotation, float FieldOfView) {
+// The main camera is a root on every frame of a match, where its world values are its local ones, so its place is
+// written without a conversion. Its turn and lens seldom change, so they are not handed again while it holds their
+// bits: its field of view is always one that its setter keeps as it is.
+void TakeShot(Camera& Output, const Vec3& Position, const Quat& Rotation, float FieldOfView) {
     Transform& Eye = Output.GetTransform();
-    if (Eye.GetParent() || !IsSameBits(Eye.GetLocalRotation(), Rotation)) {
+    if (Eye.GetParent()) {
+        Eye.SetPosition(Position);
         Eye.SetRotation(Rotation);
+    } else {
+        Eye.SetLocalPosition(Position);
+        if (!IsSameBits(Eye.GetLocalRotation(), Rotation)) {
+            Eye.SetLocalRotation(Rotation);
+        }
     }
     if (!IsSameBits(Output.GetFieldOfView(), FieldOfView)) {
         Output.SetFieldOfView(FieldOfView);
@@ -63,8 +70,7 @@ void VirtualCamera::ShowOn(Camera& Output) {
         Shot.SetPosition(Follow->GetPosition() + m_Transposer->FollowOffset);
     }
     const Vec3 Shake(m_Noise ? m_Noise->GetDisplacement() : Vec2(0), 0);
-    Output.GetTransform().SetPosition(Shot.GetPosition() + TurnShake(Shot, Shake));
-    TakeTurnAndLens(Output, Shot.GetRotation(), FieldOfView);
+    TakeShot(Output, Shot.GetPosition() + TurnShake(Shot, Shake), Shot.GetRotation(), FieldOfView);
 }
 
 }  // namespace Engine

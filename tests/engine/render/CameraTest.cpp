@@ -202,11 +202,14 @@ TEST_F(CameraTest, AStillPictureTakesTheShotsPlaceAsTurningNoShakeWould) {
     }
 }
 
-TEST_F(CameraTest, TheMainCameraTakesTheShotsTurnAndLensBackAfterAnythingElseChangesThem) {
+TEST_F(CameraTest, TheMainCameraTakesTheShotsPlaceTurnAndLensBackAfterAnythingElseChangesThem) {
     VirtualCamera& Shot = AddShot(10, 20);
     Shot.Follow = nullptr;
+    const Transform& Held = Shot.GetTransform();
+    Shot.GetTransform().SetPosition({1, -2, -8});
     Shot.GetTransform().SetEulerAngles({-15, 0, 0});
     Transform& Turned = Object::Create("Turned").GetTransform();
+    Turned.SetPosition({3, 5, -1});
     Turned.SetEulerAngles({0, 0, 40});
     struct FCase {
         const char* Name;
@@ -214,13 +217,18 @@ TEST_F(CameraTest, TheMainCameraTakesTheShotsTurnAndLensBackAfterAnythingElseCha
     };
     const FCase Cases[] = {
         {"nothing", [] {}},
+        {"moved at the root",
+         [&] {
+             Eye.SetPosition({4, 4, 4});
+         }},
         {"turned at the root",
          [&] {
              Eye.SetEulerAngles({0, 90, 0});
          }},
         {"given another lens", [&] { Cam.SetFieldOfView(70); }},
         {"put under a turned parent", [&] { Eye.SetParent(&Turned); }},
-        {"holding the shot's turn under that parent", [&] { Eye.SetLocalRotation(Shot.GetTransform().GetRotation()); }},
+        {"holding the shot's place under that parent", [&] { Eye.SetLocalPosition(Held.GetPosition()); }},
+        {"holding the shot's turn under that parent", [&] { Eye.SetLocalRotation(Held.GetRotation()); }},
         {"taken back to the root", [&] { Eye.SetParent(nullptr); }},
     };
     for (const FCase& Case : Cases) {
@@ -228,8 +236,9 @@ TEST_F(CameraTest, TheMainCameraTakesTheShotsTurnAndLensBackAfterAnythingElseCha
         Step();
         Case.Meddle();
         Step();
-        EXPECT_THAT(Eye.GetForward(), IsNear(Shot.GetTransform().GetForward()));
-        EXPECT_THAT(Eye.GetUp(), IsNear(Shot.GetTransform().GetUp()));
+        EXPECT_THAT(Eye.GetPosition(), IsNear(Held.GetPosition()));
+        EXPECT_THAT(Eye.GetForward(), IsNear(Held.GetForward()));
+        EXPECT_THAT(Eye.GetUp(), IsNear(Held.GetUp()));
         EXPECT_EQ(Cam.GetFieldOfView(), 20);
     }
 }
