@@ -24,7 +24,8 @@ void CamTransparentRay::BeginPlay(Transform& HeroT, Transform* /*CamT*/) {
     Cam = Helpers::Camera();
 }
 
-void CamTransparentRay::Update() {
+// Flattened, so that the search for the cover comes inline: it runs in every frame.
+[[gnu::flatten]] void CamTransparentRay::Update() {
     if (Cam) {
         Distance = DistanceTimesFieldOfView / Cam->GetFieldOfView();
     }

@@ -88,7 +88,8 @@ bool CombatMovement2D::IsPushing() const {
 
 // Nothing reads the position between the steps and the put-back, so an undone move is left out; a push steps from
 // where the travel took the hero, so the travel is taken while a push runs.
-void CombatMovement2D::Update() {
+// Flattened, so that the step, the slide and the turn come inline: every hero runs this in every frame.
+[[gnu::flatten]] void CombatMovement2D::Update() {
     const float DeltaTime = Time::DeltaTime();
     const bool bPutBack = IsPutBack();
     UpdateLookDirection();
