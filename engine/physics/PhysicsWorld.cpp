@@ -298,7 +298,8 @@ void PhysicsWorld::Tick() {
     m_Contacts.Step();
 }
 
-void PhysicsWorld::RefreshStaleShapes(LayerMask Mask) {
+// Flattened, so that each collider's refresh comes inline: every step, and every cast after a change, runs this.
+[[gnu::flatten]] void PhysicsWorld::RefreshStaleShapes(LayerMask Mask) {
     const LayerMask Stale = Mask & m_StaleLayers;
     m_StaleLayers &= ~Mask;
     ForEachLayer(Stale, [this](FLayer& Layer) {
