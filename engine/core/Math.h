@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -118,9 +119,7 @@ static_assert(sizeof(Quat) == sizeof(F4) && offsetof(Quat, w) == 3 * sizeof(floa
 using F2 = float __attribute__((vector_size(8)));
 
 inline F4 Load(const Quat& Rotation) {
-    F4 Lanes;
-    std::memcpy(&Lanes, &Rotation, sizeof(Lanes));
-    return Lanes;
+    return std::bit_cast<F4>(Rotation);
 }
 
 inline F4 Load(const Vec3& Vector) {
@@ -130,9 +129,7 @@ inline F4 Load(const Vec3& Vector) {
 }
 
 inline Quat ToQuat(const F4& Lanes) {
-    Quat Rotation;
-    std::memcpy(&Rotation, &Lanes, sizeof(Rotation));
-    return Rotation;
+    return std::bit_cast<Quat>(Lanes);
 }
 
 inline Vec3 ToVec3(const F4& Lanes) {

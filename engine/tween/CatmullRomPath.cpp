@@ -19,14 +19,14 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
     Points.insert(Points.end(), Waypoints.begin(), Waypoints.end());
     Points.push_back(bClosed ? Second : 2.f * Last - Penultimate);
 
-    m_End = ToLanes(Last);
+    m_End = Lanes::Load(Last);
     m_Segments.reserve(Points.size() - 3);
     for (std::size_t Index = 0; Index + 3 < Points.size(); ++Index) {
         const Vec3* P = &Points[Index];
-        m_Segments.push_back({.Start = ToLanes(P[1]),
-                              .Linear = ToLanes(P[2] - P[0]),
-                              .Square = ToLanes(2.f * P[0] - 5.f * P[1] + 4.f * P[2] - P[3]),
-                              .Cube = ToLanes(3.f * (P[1] - P[2]) + P[3] - P[0])});
+        m_Segments.push_back({.Start = Lanes::Load(P[1]),
+                              .Linear = Lanes::Load(P[2] - P[0]),
+                              .Square = Lanes::Load(2.f * P[0] - 5.f * P[1] + 4.f * P[2] - P[3]),
+                              .Cube = Lanes::Load(3.f * (P[1] - P[2]) + P[3] - P[0])});
     }
     m_LastSegment = static_cast<int>(m_Segments.size()) - 1;
 
@@ -35,7 +35,7 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
     m_Distances.resize(m_Segments.size() * Pieces + 1);
     Vec3 Previous = First;
     for (std::size_t Index = 1; Index < m_Distances.size(); ++Index) {
-        const Vec3 Point = ToVec3(Evaluate(static_cast<float>(Index) / m_Subdivisions));
+        const Vec3 Point = Lanes::ToVec3(Evaluate(static_cast<float>(Index) / m_Subdivisions));
         m_Distances[Index] = m_Distances[Index - 1] + glm::distance(Previous, Point);
         Previous = Point;
     }
@@ -44,7 +44,7 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
 Vec3 CatmullRomPath::GetPoint(float Share) const {
     const float Distance = ToDistance(Share);
     Settle(Distance);
-    return ToVec3(GetNearPoint(Distance));
+    return Lanes::ToVec3(GetNearPoint(Distance));
 }
 
 Vec3 CatmullRomPath::GetHeading(float Share) const {
@@ -55,8 +55,8 @@ Vec3 CatmullRomPath::GetHeading(float Share) const {
 CatmullRomPath::FCourse CatmullRomPath::GetCourse(float Share) const {
     const float Distance = ToDistance(Share);
     Settle(Distance);
-    return {ToVec3(GetNearPoint(Distance)),
-            ToVec3(GetNearPoint(ToDistance(Share + HeadingReach)) - GetNearPoint(ToDistance(Share - HeadingReach)))};
+    return {Lanes::ToVec3(GetNearPoint(Distance)), Lanes::ToVec3(GetNearPoint(ToDistance(Share + HeadingReach)) -
+                                                                 GetNearPoint(ToDistance(Share - HeadingReach)))};
 }
 
 CatmullRomPath::FLanes CatmullRomPath::GetFarPoint(float Distance) const {

@@ -30,7 +30,7 @@ public:
 private:
     // A point in four lanes, the last one zero, so that one instruction works on all of x, y and z; each lane is
     // rounded as a scalar sum would be.
-    using FLanes = float __attribute__((vector_size(16)));
+    using FLanes = Lanes::F4;
 
     // The cubic from one waypoint to the next, in powers of the share of the way.
     struct FSegment {
@@ -39,9 +39,6 @@ private:
         FLanes Square;
         FLanes Cube;
     };
-
-    static FLanes ToLanes(const Vec3& V) { return FLanes{V.x, V.y, V.z, 0}; }
-    static Vec3 ToVec3(FLanes V) { return {V[0], V[1], V[2]}; }
 
     static constexpr float HeadingReach = 0.002f;
 
