@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 // World axes: x to the right, y up, z forward (away from the viewer). Angles are in degrees.
@@ -105,6 +106,8 @@ inline Quat RotationAboutZ(float Degrees) {
 // standing in for one that is subtracted. Defined below, inline, for the transforms' and other per-frame code.
 inline Quat Compose(const Quat& Outer, const Quat& Inner);
 inline Vec3 Rotate(const Quat& Rotation, const Vec3& Point);
+// glm::conjugate, bit for bit: the sign bits of the three first parts flipped, NaNs' too, in one step.
+inline Quat Conjugate(const Quat& Rotation);
 // Each angle lies in [0, 360).
 Vec3 ToEuler(const Quat& Rotation);
 Quat LookRotation(const Vec3& Forward, const Vec3& Up);
@@ -114,6 +117,9 @@ namespace Lanes {
 // Four floats held in the order of a quaternion's parts in memory: x, y, z, w.
 using F4 = float __attribute__((vector_size(16)));
 static_assert(sizeof(Quat) == sizeof(F4) && offsetof(Quat, w) == 3 * sizeof(float));
+
+// The bits of four floats, for steps on their signs.
+using U4 = std::uint32_t __attribute__((vector_size(16)));
 
 // A vector's two first parts go in and out in one step, and the last lane is a zero.
 using F2 = float __attribute__((vector_size(8)));
@@ -151,6 +157,12 @@ inline F4 Cross(const F4& A, const F4& B) {
 }
 
 }  // namespace Lanes
+
+inline Quat Conjugate(const Quat& Rotation) {
+    using namespace Lanes;
+    constexpr std::uint32_t Sign = 0x80000000u;
+    return std::bit_cast<Quat>(std::bit_cast<U4>(Load(Rotation)) ^ U4{Sign, Sign, Sign, 0});
+}
 
 inline Quat Compose(const Quat& Outer, const Quat& Inner) {
     using namespace Lanes;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <glm/ext/quaternion_common.hpp>
 #include <glm/ext/quaternion_geometric.hpp>
 
 #include <algorithm>
@@ -41,7 +40,7 @@ inline Vec3 Transform::ToLocalPosition(const Vec3& Position) const {
 }
 
 inline Quat Transform::ToLocalRotation(const Quat& Rotation) const {
-    return m_Parent ? Compose(glm::conjugate(m_Parent->GetRotation()), Rotation) : Rotation;
+    return m_Parent ? Compose(Conjugate(m_Parent->GetRotation()), Rotation) : Rotation;
 }
 
 void Transform::SetLocalPosition(const Vec3& Position) {
@@ -76,7 +75,7 @@ void Transform::SetPosition(const Vec3& Position) {
 
 // As ToLocalRotation, written out: through it the compiler takes this inline into RotateWorld, which then runs slower.
 void Transform::SetRotation(const Quat& Rotation) {
-    SetLocalRotation(m_Parent ? Compose(glm::conjugate(m_Parent->GetRotation()), Rotation) : Rotation);
+    SetLocalRotation(m_Parent ? Compose(Conjugate(m_Parent->GetRotation()), Rotation) : Rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vec3& Position, const Quat& Rotation) {
@@ -93,7 +92,7 @@ Vec3 Transform::TransformPointFully(const Vec3& Local) const {
 Vec3 Transform::InverseTransformPointFully(const Vec3& World) const {
     const FPlacement& Placement = GetWorld();
     const Vec3 Offset = World - Placement.Position;
-    const Vec3 Unturned = m_WorldState & Turned ? Rotate(glm::conjugate(Placement.Rotation), Offset) : Offset;
+    const Vec3 Unturned = m_WorldState & Turned ? Rotate(Conjugate(Placement.Rotation), Offset) : Offset;
     return m_WorldState & Scaled ? DivideOrZero(Unturned, Placement.Scale) : Unturned;
 }
 

@@ -54,5 +54,20 @@ TEST(Lanes, ComposeAndRotateGiveTheBitsOfGlmsProducts) {
     }
 }
 
+// The sign bits themselves, of NaNs and zeros too, as the glm's negations give them.
+TEST(Lanes, ConjugateGivesTheBitsOfGlms) {
+    const std::vector<float> Values = Parts();
+    for (std::size_t Index = 0; Index < Values.size(); ++Index) {
+        const Quat Rotation(Values[Index], Values[(Index + 1) % Values.size()], -Values[(Index + 5) % Values.size()],
+                            Values[(Index + 9) % Values.size()]);
+        const Quat Expected = glm::conjugate(Rotation);
+        const Quat Got = Conjugate(Rotation);
+        for (int Axis = 0; Axis < 4; ++Axis) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(Got[Axis]), std::bit_cast<std::uint32_t>(Expected[Axis]))
+                << Index << " part " << Axis;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
