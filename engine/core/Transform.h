@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,16 @@ public:
     void SetRotation(const Quat& Rotation);
     void SetEulerAngles(const Vec3& Degrees) { SetRotation(FromEuler(Degrees)); }
     void SetPositionAndRotation(const Vec3& Position, const Quat& Rotation);
+
+    // The z and w of a world rotation about z alone, with the world scale, found without building the whole turn when
+    // the rotation and the parent's turn about z alone. Z, W and Scale have GetRotation's and GetScale's bits, but for
+    // the sign of a z or w that comes out zero. Nothing where either rotation turns about another axis too.
+    struct FTurnAboutZ {
+        float Z;
+        float W;
+        Vec3 Scale;
+    };
+    std::optional<FTurnAboutZ> GetTurnAboutZ() const;
 
     Vec3 GetRight() const { return Rotate(GetRotation(), Vec3(1, 0, 0)); }
     Vec3 GetUp() const { return Rotate(GetRotation(), Vec3(0, 1, 0)); }

@@ -5,14 +5,17 @@
 namespace Engine {
 namespace {
 
-// The x and y of Rotation * (1, 0, 0), bit for bit as the general product gives them. A turn about z alone, the
-// common case, needs only its z and w: the product's other terms are zeros that leave no trace.
+// The x and y of a turn about z alone times (1, 0, 0), bit for bit as the general product gives them: its other terms
+// are zeros that leave no trace, and the sign of a zero z or w reaches neither part.
+Vec2 GetRightAboutZ(float Z, float W) {
+    return {1 - Z * Z * 2, Z * W * 2 + 0.f};
+}
+
 Vec2 GetRightInPlane(const Quat& Rotation) {
     if (Rotation.x != 0 || Rotation.y != 0) {
         return Vec2(Rotation * Vec3(1, 0, 0));
     }
-    const float Z = Rotation.z;
-    return {1 - Z * Z * 2, Z * Rotation.w * 2 + 0.f};
+    return GetRightAboutZ(Rotation.z, Rotation.w);
 }
 
 }  // namespace
@@ -24,9 +27,15 @@ void BoxCollider2D::SetSize(Vec2 Size) {
 
 BoxCollider2D::FPlacement BoxCollider2D::GetPlacement() const {
     const Transform& Place = GetTransform();
-    return {.Center = GetWorldCenter(),
-            .Right = GetRightInPlane(Place.GetRotation()),
-            .HalfSize = m_Size * glm::abs(Vec2(Place.GetScale())) * 0.5f};
+    const Vec2 Center = GetWorldCenter();
+    if (const std::optional<Transform::FTurnAboutZ> Turn = Place.GetTurnAboutZ()) {
+        return {.Center = Center, .Right = GetRightAboutZ(Turn->Z, Turn->W), .HalfSize = GetHalfSize(Turn->Scale)};
+    }
+    return {.Center = Center, .Right = GetRightInPlane(Place.GetRotation()), .HalfSize = GetHalfSize(Place.GetScale())};
+}
+
+Vec2 BoxCollider2D::GetHalfSize(const Vec3& Scale) const {
+    return m_Size * glm::abs(Vec2(Scale)) * 0.5f;
 }
 
 FShape2D BoxCollider2D::ComputeShape() const {

@@ -19,6 +19,7 @@ private:
     };
 
     FPlacement GetPlacement() const;
+    Vec2 GetHalfSize(const Vec3& Scale) const;
     FShape2D ComputeShape() const override;
     std::optional<FShapeBound> ComputeBound() const override;
 
