@@ -28,11 +28,6 @@ bool IsTurned(const Quat& Rotation) {
     return ((Parts[0] | Parts[1] | Parts[2]) << 1 | (Parts[3] ^ OneBits)) != 0;
 }
 
-// Neither x nor y is anything but a zero of either sign.
-bool TurnsAboutZ(const Quat& Rotation) {
-    return ((std::bit_cast<std::uint32_t>(Rotation.x) | std::bit_cast<std::uint32_t>(Rotation.y)) << 1) == 0;
-}
-
 bool IsScaled(const Vec3& Scale) {
     const auto Parts = std::bit_cast<std::array<std::uint32_t, 3>>(Scale);
     return ((Parts[0] ^ OneBits) | (Parts[1] ^ OneBits) | (Parts[2] ^ OneBits)) != 0;
@@ -99,25 +94,6 @@ Vec3 Transform::InverseTransformPointFully(const Vec3& World) const {
     const Vec3 Offset = World - Placement.Position;
     const Vec3 Unturned = m_WorldState & Turned ? Rotate(Conjugate(Placement.Rotation), Offset) : Offset;
     return m_WorldState & Scaled ? DivideOrZero(Unturned, Placement.Scale) : Unturned;
-}
-
-// The parts of Compose that the zeros of x and y leave: each zero product added to a nonzero sum leaves its bits.
-// Reading it arms the next notification, as computing the turn would.
-std::optional<Transform::FTurnAboutZ> Transform::GetTurnAboutZ() const {
-    if (!m_Parent || !(m_WorldState & TurnStale)) {
-        const FPlacement& Turn = GetTurn();
-        return TurnsAboutZ(Turn.Rotation) ? std::optional(FTurnAboutZ{Turn.Rotation.z, Turn.Rotation.w, Turn.Scale})
-                                          : std::nullopt;
-    }
-    const FPlacement& Outer = m_Parent->GetWorld();
-    const Quat& P = Outer.Rotation;
-    const Quat& Q = m_Local.Rotation;
-    if (!TurnsAboutZ(P) || !TurnsAboutZ(Q)) {
-        return std::nullopt;
-    }
-    m_Parent->m_bChildrenStale = false;
-    m_WorldState &= ~ObserversTold;
-    return FTurnAboutZ{P.w * Q.z + P.z * Q.w, P.w * Q.w - P.z * Q.z, Outer.Scale * m_Local.Scale};
 }
 
 void Transform::RotateLocal(const Vec3& Degrees) {

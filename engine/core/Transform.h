@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -120,6 +121,10 @@ private:
         }
         return m_World;
     }
+    // Neither x nor y is anything but a zero of either sign.
+    static bool TurnsAboutZ(const Quat& Rotation) {
+        return ((std::bit_cast<std::uint32_t>(Rotation.x) | std::bit_cast<std::uint32_t>(Rotation.y)) << 1) == 0;
+    }
     bool IsMoveOnly() const { return !(m_WorldState & (Stale | Turned | Scaled)); }
     Vec3 TransformPointFully(const Vec3& Local) const;
     Vec3 InverseTransformPointFully(const Vec3& World) const;
@@ -155,5 +160,25 @@ private:
     std::vector<Transform*> m_Children;
     std::vector<ITransformObserver*> m_Observers;
 };
+
+// The parts of Compose that the zeros of x and y leave: each zero product added to a nonzero sum leaves its bits.
+// Reading it arms the next notification, as computing the turn would. Inline, for the physics steps that ask it of
+// each box that moves alone.
+inline std::optional<Transform::FTurnAboutZ> Transform::GetTurnAboutZ() const {
+    if (!m_Parent || !(m_WorldState & TurnStale)) {
+        const FPlacement& Turn = GetTurn();
+        return TurnsAboutZ(Turn.Rotation) ? std::optional(FTurnAboutZ{Turn.Rotation.z, Turn.Rotation.w, Turn.Scale})
+                                          : std::nullopt;
+    }
+    const FPlacement& Outer = m_Parent->GetWorld();
+    const Quat& P = Outer.Rotation;
+    const Quat& Q = m_Local.Rotation;
+    if (!TurnsAboutZ(P) || !TurnsAboutZ(Q)) {
+        return std::nullopt;
+    }
+    m_Parent->m_bChildrenStale = false;
+    m_WorldState &= ~ObserversTold;
+    return FTurnAboutZ{P.w * Q.z + P.z * Q.w, P.w * Q.w - P.z * Q.z, Outer.Scale * m_Local.Scale};
+}
 
 }  // namespace Engine
