@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -29,8 +31,12 @@ protected:
     void OnDisable() override;
 
     void InvalidateShape();
+    // As m_Offset == Vec2(0), told from the bits: a zero of either sign counts.
+    bool HasNoOffset() const {
+        return ((std::bit_cast<std::uint32_t>(m_Offset.x) | std::bit_cast<std::uint32_t>(m_Offset.y)) << 1) == 0;
+    }
     Vec2 GetWorldCenter() const {
-        return m_Offset == Vec2(0) ? GetTransform().GetPosition() : GetTransform().TransformPoint(Vec3(m_Offset, 0));
+        return HasNoOffset() ? GetTransform().GetPosition() : GetTransform().TransformPoint(Vec3(m_Offset, 0));
     }
 
 private:
