@@ -106,6 +106,8 @@ inline Quat RotationAboutZ(float Degrees) {
 // standing in for one that is subtracted. Defined below, inline, for the transforms' and other per-frame code.
 inline Quat Compose(const Quat& Outer, const Quat& Inner);
 inline Vec3 Rotate(const Quat& Rotation, const Vec3& Point);
+// A != B, as glm gives it (a NaN differs from everything), told four lanes at a time.
+inline bool IsDifferent(const Quat& A, const Quat& B);
 // glm::conjugate, bit for bit: the sign bits of the three first parts flipped, NaNs' too, in one step.
 inline Quat Conjugate(const Quat& Rotation);
 // Each angle lies in [0, 360).
@@ -157,6 +159,13 @@ inline F4 Cross(const F4& A, const F4& B) {
 }
 
 }  // namespace Lanes
+
+inline bool IsDifferent(const Quat& A, const Quat& B) {
+    using namespace Lanes;
+    using U2 = std::uint64_t __attribute__((vector_size(16)));
+    const auto Differs = Load(A) != Load(B);
+    return std::bit_cast<U2>(Differs | __builtin_shufflevector(Differs, Differs, 2, 3, 0, 1))[0] != 0;
+}
 
 inline Quat Conjugate(const Quat& Rotation) {
     using namespace Lanes;

@@ -50,7 +50,7 @@ void Transform::SetLocalPosition(const Vec3& Position) {
 }
 
 void Transform::SetLocalRotation(const Quat& Rotation) {
-    if (std::exchange(m_Local.Rotation, Rotation) != Rotation) {
+    if (IsDifferent(std::exchange(m_Local.Rotation, Rotation), Rotation)) {
         Invalidate(TurnStale);
     }
 }
@@ -61,12 +61,18 @@ void Transform::SetLocalScale(const Vec3& Scale) {
     }
 }
 
-void Transform::SetLocalPositionAndRotation(const Vec3& Position, const Quat& Rotation) {
+// Inline into both setters of the pair: the moving props call the world one every step.
+[[gnu::always_inline]] inline void Transform::WriteLocalPositionAndRotation(const Vec3& Position,
+                                                                            const Quat& Rotation) {
     const std::uint8_t Moved = std::exchange(m_Local.Position, Position) != Position ? PositionStale : 0;
-    const std::uint8_t Turned = std::exchange(m_Local.Rotation, Rotation) != Rotation ? TurnStale : 0;
+    const std::uint8_t Turned = IsDifferent(std::exchange(m_Local.Rotation, Rotation), Rotation) ? TurnStale : 0;
     if (Moved | Turned) {
         Invalidate(Moved | Turned);
     }
+}
+
+void Transform::SetLocalPositionAndRotation(const Vec3& Position, const Quat& Rotation) {
+    WriteLocalPositionAndRotation(Position, Rotation);
 }
 
 void Transform::SetPosition(const Vec3& Position) {
@@ -79,7 +85,7 @@ void Transform::SetRotation(const Quat& Rotation) {
 }
 
 void Transform::SetPositionAndRotation(const Vec3& Position, const Quat& Rotation) {
-    SetLocalPositionAndRotation(ToLocalPosition(Position), ToLocalRotation(Rotation));
+    WriteLocalPositionAndRotation(ToLocalPosition(Position), ToLocalRotation(Rotation));
 }
 
 // Multiplying or dividing by a scale of one, or turning by no rotation, changes no bit, so those steps are skipped.

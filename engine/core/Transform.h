@@ -129,6 +129,7 @@ private:
     Vec3 TransformPointFully(const Vec3& Local) const;
     Vec3 InverseTransformPointFully(const Vec3& World) const;
     // The local values that give these world ones.
+    void WriteLocalPositionAndRotation(const Vec3& Position, const Quat& Rotation);
     Vec3 ToLocalPosition(const Vec3& Position) const;
     Quat ToLocalRotation(const Quat& Rotation) const;
     void ComputePosition() const;

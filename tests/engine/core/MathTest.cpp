@@ -69,5 +69,21 @@ TEST(Lanes, ConjugateGivesTheBitsOfGlms) {
     }
 }
 
+// Each part in turn differs, or is a zero of the other sign, or a NaN on one side or both.
+TEST(Lanes, IsDifferentAnswersAsGlmsComparison) {
+    const std::vector<float> Values = Parts();
+    for (const float First : Values) {
+        for (const float Second : Values) {
+            for (int Axis = 0; Axis < 4; ++Axis) {
+                Quat A(0.5f, -0.f, 1e-40f, 3e38f);
+                Quat B = A;
+                A[Axis] = First;
+                B[Axis] = Second;
+                ASSERT_EQ(IsDifferent(A, B), A != B) << First << " and " << Second << " in part " << Axis;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
