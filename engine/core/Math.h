@@ -44,13 +44,19 @@ inline float SqrLength(const Vec3& V) {
     return V.x * V.x + V.y * V.y + V.z * V.z;
 }
 
-// True for a squared length below 1e-10.
 // Unlike ==, tells 0 from -0 and takes a NaN for itself: the test for a value that gives the same results again.
 template <class T>
 bool IsSameBits(const T& A, const T& B) {
     return std::memcmp(&A, &B, sizeof(T)) == 0;
 }
 
+// Whether each value is a zero of either sign, told from the bits without a comparison of floats.
+template <class... TFloats>
+bool AreZeros(TFloats... Values) {
+    return ((std::bit_cast<std::uint32_t>(Values) | ...) << 1) == 0;
+}
+
+// True for a squared length below 1e-10.
 inline bool IsNearlyZero(Vec2 V) {
     return SqrLength(V) < 1e-10f;
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstddef>
 #include <cstdint>
 
 namespace Engine {
@@ -19,13 +18,10 @@ Vec3 DivideOrZero(const Vec3& Value, const Vec3& Divisor) {
 }
 
 // Rotation != NoRotation and Scale != Vec3(1), told from the bits: 1 has one form, and 0 two that differ in the sign.
-// Read as a whole, the parts come in their order in memory.
 constexpr std::uint32_t OneBits = std::bit_cast<std::uint32_t>(1.f);
-static_assert(offsetof(Quat, w) == 3 * sizeof(float));
 
 bool IsTurned(const Quat& Rotation) {
-    const auto Parts = std::bit_cast<std::array<std::uint32_t, 4>>(Rotation);
-    return ((Parts[0] | Parts[1] | Parts[2]) << 1 | (Parts[3] ^ OneBits)) != 0;
+    return !(AreZeros(Rotation.x, Rotation.y, Rotation.z) && std::bit_cast<std::uint32_t>(Rotation.w) == OneBits);
 }
 
 bool IsScaled(const Vec3& Scale) {

@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -121,10 +120,7 @@ private:
         }
         return m_World;
     }
-    // Neither x nor y is anything but a zero of either sign.
-    static bool TurnsAboutZ(const Quat& Rotation) {
-        return ((std::bit_cast<std::uint32_t>(Rotation.x) | std::bit_cast<std::uint32_t>(Rotation.y)) << 1) == 0;
-    }
+    static bool TurnsAboutZ(const Quat& Rotation) { return AreZeros(Rotation.x, Rotation.y); }
     bool IsMoveOnly() const { return !(m_WorldState & (Stale | Turned | Scaled)); }
     Vec3 TransformPointFully(const Vec3& Local) const;
     Vec3 InverseTransformPointFully(const Vec3& World) const;

@@ -2,8 +2,6 @@
 
 #include "engine/core/Behaviour.h"
 
-#include <bit>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -31,10 +29,8 @@ protected:
     void OnDisable() override;
 
     void InvalidateShape();
-    // As m_Offset == Vec2(0), told from the bits: a zero of either sign counts.
-    bool HasNoOffset() const {
-        return ((std::bit_cast<std::uint32_t>(m_Offset.x) | std::bit_cast<std::uint32_t>(m_Offset.y)) << 1) == 0;
-    }
+    // As m_Offset == Vec2(0).
+    bool HasNoOffset() const { return AreZeros(m_Offset.x, m_Offset.y); }
     Vec2 GetWorldCenter() const {
         return HasNoOffset() ? GetTransform().GetPosition() : GetTransform().TransformPoint(Vec3(m_Offset, 0));
     }
