@@ -28,6 +28,10 @@ Quat ByAxisTurns(const Vec3& Angles) {
     return Angles.x == 0 && Angles.y == 0 ? Roll : About(Angles.y, {0, 1, 0}) * About(Angles.x, {1, 0, 0}) * Roll;
 }
 
+std::array<std::uint32_t, 3> Bits(const Vec3& V) {
+    return std::bit_cast<std::array<std::uint32_t, 3>>(V);
+}
+
 std::array<std::uint32_t, 4> Bits(const Quat& Q) {
     return {std::bit_cast<std::uint32_t>(Q.w), std::bit_cast<std::uint32_t>(Q.x), std::bit_cast<std::uint32_t>(Q.y),
             std::bit_cast<std::uint32_t>(Q.z)};
@@ -76,7 +80,6 @@ TEST_F(Transforms, PointsFollowAParentThatStopsAndStartsTurningAndScaling) {
 
 // Parts that compare equal to no rotation and to a unit scale, negative zeros among them, leave a point as it is.
 TEST_F(Transforms, ANoRotationOfNegativeZerosAndAUnitScaleLeavePointsAsTheyAre) {
-    const auto Bits = [](const Vec3& V) { return std::bit_cast<std::array<std::uint32_t, 3>>(V); };
     Parent.SetLocalPosition(Vec3(-0.f));
     Parent.SetLocalRotation(Quat(1, -0.f, -0.f, -0.f));
     Parent.SetLocalScale(Vec3(1));
@@ -91,7 +94,6 @@ TEST_F(Transforms, PointsComeOutAlikeFromAStaleAndAFreshPlacement) {
         Quat Rotation;
         Vec3 Scale;
     };
-    const auto Bits = [](const Vec3& V) { return std::bit_cast<std::array<std::uint32_t, 3>>(V); };
     for (const FPose& Pose :
          {FPose{{10, -0.f, 3}, NoRotation, Vec3(1)}, FPose{Vec3(-0.f), NoRotation, Vec3(1)},
           FPose{{1, 2, 3}, FromEuler({0, 0, 90}), Vec3(1)}, FPose{{1, 2, 3}, NoRotation, {2, 1, 1}},
