@@ -24,8 +24,8 @@ void CarnageBoostImpl::OnRemoveBoost() {
         Engine::Log::Error("Cant remove Carnage Implementation from a null Owner!");
         return;
     }
-    // A bot revived in the meantime may have less power than it was lent.
-    Owner->AddPower(std::max(Engine::TruncateToInt(-BData.MF), -Owner->PowerLvl), true);
+    // A bot revived in the meantime may have less power than it was lent; power at its lowest has no exact negation.
+    Owner->AddPower(std::max(Engine::TruncateToInt(-BData.MF), Engine::SaturatingSubtract(0, Owner->PowerLvl)), true);
     Owner->ApplyNewSpeed(1);
 }
 

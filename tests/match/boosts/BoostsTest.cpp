@@ -8,6 +8,8 @@
 #include "match/hero/Hero.h"
 #include "tests/support/EmptyFieldFixture.h"
 
+#include <climits>
+
 namespace Gorvane {
 namespace {
 
@@ -101,6 +103,8 @@ TEST_F(BoostsTest, ABotsTimeBoostLengthensTheMatchSilently) {
     EXPECT_EQ(CountSounds("PickUp"), 0);
 }
 
+// Power left below what was lent is taken back to zero at most; the lowest an int holds (a broken config's), whose
+// negation does not fit, to the nearest it can.
 TEST_F(BoostsTest, CarnageNeverLeavesPowerBelowZero) {
     StartOnEmptyField();
     Hero& Rival = AddRival({5, 5});
@@ -109,6 +113,13 @@ TEST_F(BoostsTest, CarnageNeverLeavesPowerBelowZero) {
     Advance(1.1);
     EXPECT_EQ(Rival.PowerLvl, 0);
     EXPECT_EQ(Rival.GetAttackPower(), 1);
+
+    Rival.HeroBoosts->AddBoost(Boost(CARNAGE, 2, 100));
+    // Two steps, as each saturates.
+    Rival.AddPower(INT_MIN, true);
+    Rival.AddPower(INT_MIN, true);
+    Advance(2.1);
+    EXPECT_EQ(Rival.PowerLvl, -1);
 }
 
 TEST_F(BoostsTest, NeedsNoPoolAndIgnoresAnUnknownType) {
