@@ -6,6 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace {
 
 using namespace Bench;
@@ -30,6 +36,30 @@ std::optional<double> Replay(const FRecording& Recording) {
     return Time;
 }
 
+// Under callgrind with --collect-atstart=no, counts the game's frames of play alone, one frame late: a frame is
+// known to be one of play only once it has run.
+class PlayCollection {
+public:
+    void AfterFrame(bool bPlaying) {
+        if (bPlaying != m_bCollecting) {
+            Toggle();
+        }
+    }
+    ~PlayCollection() {
+        if (m_bCollecting) {
+            Toggle();
+        }
+    }
+
+private:
+    void Toggle() {
+        CALLGRIND_TOGGLE_COLLECT;
+        m_bCollecting = !m_bCollecting;
+    }
+
+    bool m_bCollecting = false;
+};
+
 // The game's whole frame, the simulated player included, against two Box2D baselines that find the same contacts
 // from the same shapes and moves: the floor of its broad phase, and a world set up as one would.
 void MatchFrameAgainstBox2D(benchmark::State& State, EGameMode Mode) {
@@ -39,12 +69,16 @@ void MatchFrameAgainstBox2D(benchmark::State& State, EGameMode Mode) {
     double WorldTime = 0;
     double Frames = 0;
     for (auto _ : State) {
-        Stopwatch Watch;
-        PlayFirstMatch(Mode, [&](bool bPlaying) {
-            const double FrameCost = Watch.Lap();
-            GameTime += bPlaying ? FrameCost : 0;
-            Frames += bPlaying;
-        });
+        {
+            PlayCollection Collection;
+            Stopwatch Watch;
+            PlayFirstMatch(Mode, [&](bool bPlaying) {
+                const double FrameCost = Watch.Lap();
+                GameTime += bPlaying ? FrameCost : 0;
+                Frames += bPlaying;
+                Collection.AfterFrame(bPlaying);
+            });
+        }
         const std::optional<double> Floor = Replay<BroadPhaseFloor>(Recording);
         const std::optional<double> World = Replay<IdiomaticBox2D>(Recording);
         if (!Floor || !World) {
