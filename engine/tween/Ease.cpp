@@ -77,8 +77,6 @@ float Eased(float Progress) {
     return Progress < 0.5f ? EaseIn<Family, Form>(2 * Progress) / 2 : 1 - EaseIn<Family, Form>(2 - 2 * Progress) / 2;
 }
 
-using FCurvedEase = float (*)(float);
-
 // Each curved ease's own function, in the order of EEase, so that a tween's frame makes no choice of family or form.
 template <int... Indices>
 constexpr std::array<FCurvedEase, sizeof...(Indices)> MakeCurvedEases(std::integer_sequence<int, Indices...>) {
@@ -90,8 +88,8 @@ constexpr auto CurvedEases = MakeCurvedEases(std::make_integer_sequence<int, Cur
 
 }  // namespace
 
-float EvaluateCurvedEase(EEase Ease, float Progress) {
-    return CurvedEases[static_cast<int>(Ease) - static_cast<int>(EEase::InSine)](Progress);
+FCurvedEase FindCurvedEase(EEase Ease) {
+    return Ease == EEase::Linear ? nullptr : CurvedEases[static_cast<int>(Ease) - static_cast<int>(EEase::InSine)];
 }
 
 }  // namespace Engine

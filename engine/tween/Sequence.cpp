@@ -10,7 +10,9 @@ namespace {
 
 class SequenceTrack final : public TweenTrack {
 public:
-    explicit SequenceTrack(const Component& Target) : TweenTrack(Target, 0) { m_Ease = EEase::Linear; }
+    explicit SequenceTrack(const Component& Target) : TweenTrack(Target, 0) {
+        m_CurvedEase = FindCurvedEase(EEase::Linear);
+    }
 
     void AppendInterval(float Seconds) {
         m_JoinTime = GetDuration();

@@ -21,7 +21,7 @@ Tween& Tween::Edit(TChange Change) {
 
 Tween& Tween::SetEase(EEase Ease) {
     return Edit([&](TweenTrack& Track) {
-        Track.m_Ease = Ease;
+        Track.m_CurvedEase = FindCurvedEase(Ease);
         Track.m_Curve.reset();
     });
 }

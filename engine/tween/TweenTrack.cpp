@@ -8,7 +8,7 @@
 namespace Engine {
 
 TweenTrack::TweenTrack(const Component& Target, float Duration)
-    : m_Duration(std::max(0.f, Duration)), m_Target(Target.GetLiveness()) {
+    : m_CurvedEase(FindCurvedEase(DefaultEase)), m_Duration(std::max(0.f, Duration)), m_Target(Target.GetLiveness()) {
     Measure();
 }
 

@@ -55,7 +55,7 @@ protected:
         Measure();
     }
 
-    EEase m_Ease = DefaultEase;
+    FCurvedEase m_CurvedEase;
 
     // Play, with ApplyAmount in place of Apply: a final track passes its own Apply, to have it inline.
     template <class TApply>
@@ -109,7 +109,7 @@ private:
     float GetAmount(int Cycle, float Progress) const {
         const bool bBackwards = m_Loop == ELoop::Yoyo && Cycle % 2 == 1;
         const float Position = bBackwards ? 1 - Progress : Progress;
-        return m_Curve ? m_Curve->Evaluate(Position) : EvaluateEase(m_Ease, Position);
+        return m_Curve ? m_Curve->Evaluate(Position) : EvaluateEase(m_CurvedEase, Position);
     }
     // Leaves the cycle that was playing first, when the moment lies in a later one.
     template <class TApply>
