@@ -114,6 +114,12 @@ Quat FromEuler(const Vec3& Degrees) {
     return AngleAxis(Yaw, Vec3(0, 1, 0)) * AngleAxis(Pitch, Vec3(1, 0, 0)) * Roll;
 }
 
+Vec3 WrappedAngles(const Vec3& Degrees) {
+    constexpr float FullTurn = 360;
+    return {std::remainder(Degrees.x, FullTurn), std::remainder(Degrees.y, FullTurn),
+            std::remainder(Degrees.z, FullTurn)};
+}
+
 Vec3 ToEuler(const Quat& Rotation) {
     if (Rotation.x == 0 && Rotation.y == 0) {
         const float Sign = Rotation.w < 0 ? -1.f : 1.f;

@@ -93,6 +93,8 @@ float SignedAngle(Vec2 From, Vec2 To);
 
 // Euler angles turn about z first, then x, then y.
 Quat FromEuler(const Vec3& Degrees);
+// The same angles, each between -180 and 180.
+Vec3 WrappedAngles(const Vec3& Degrees);
 // The sine and cosine of half the angle. A zero angle, common in tweens, needs no polynomial: its sine is the zero
 // itself, sign and all, and its cosine is 1, as SinCos gives them.
 inline FSinCos HalfSinCos(float Degrees) {

@@ -17,14 +17,6 @@
 namespace Engine::Tweens {
 namespace {
 
-constexpr float FullTurn = 360;
-
-// The same angles, each between -180 and 180.
-Vec3 Wrapped(const Vec3& Degrees) {
-    return {std::remainder(Degrees.x, FullTurn), std::remainder(Degrees.y, FullTurn),
-            std::remainder(Degrees.z, FullTurn)};
-}
-
 // A setter as a type of its own, so that each step of a tween calls it directly rather than through a member pointer.
 template <auto Setter>
 constexpr auto Setting = [](auto& Target, const auto& Value) { (Target.*Setter)(Value); };
@@ -117,8 +109,8 @@ Tween LocalRotate(Transform& Target, const Vec3& ToDegrees, float Duration, ERot
         Vec3 By;
     };
     const auto Read = [ToDegrees, Mode](const Transform& Turned) {
-        const Vec3 From = Wrapped(Turned.GetLocalEulerAngles());
-        return FTurn{From, Mode == ERotateMode::Shortest ? Wrapped(ToDegrees - From) : ToDegrees - From};
+        const Vec3 From = WrappedAngles(Turned.GetLocalEulerAngles());
+        return FTurn{From, Mode == ERotateMode::Shortest ? WrappedAngles(ToDegrees - From) : ToDegrees - From};
     };
     return PlayValue(Target, Duration, Read, [](Transform& Turned, const FTurn& Turn, float Amount) {
         Turned.SetLocalEulerAngles(Turn.From + Turn.By * Amount);
