@@ -18,12 +18,17 @@ namespace {
 constexpr float WholeLevel = 1000;
 // What it costs to turn to any prop, in seconds.
 constexpr float PropOverhead = 0.3f;
-constexpr std::uint32_t PropsPerLeaf = 4;
+constexpr std::uint32_t PropsPerLeaf = 8;
 // How many times the median's hit points make a prop big.
 constexpr int BigShare = 4;
 // A box is passed over only when its best possible rate falls short by more than this share, far more than
 // rounding can make up.
 constexpr float RoundingMargin = 1.0001f;
+
+// Hit points a second, for the walk along Way and the turn to the prop, then the drain.
+inline float Rate(float HP, Vec2 Way, float Speed, float DrainSeconds) {
+    return HP / (glm::length(Way) / Speed + DrainSeconds + PropOverhead);
+}
 
 }  // namespace
 
@@ -60,31 +65,34 @@ void PropField::Gather() {
             continue;
         }
         const auto Index = static_cast<std::uint32_t>(m_Props.size());
-        m_Props.push_back({&Collider, &Life, &Prop->GetTransform(), Whole.GetLiveness(), FWatch(*this, Index)});
+        m_Props.push_back({.Whole = Whole.GetLiveness(),
+                           .Life = &Life,
+                           .Collider = &Collider,
+                           .Place = &Prop->GetTransform(),
+                           .Watch = FWatch(*this, Index)});
     }
 }
 
 // Props that stand at no finite place are loose from the start. The big props have a tree of their own.
 void PropField::BuildBoxes() {
-    std::vector<Vec2> Places;
-    Places.reserve(m_Props.size());
+    m_Spots.reserve(m_Props.size());
     for (std::uint32_t Index = 0; Index < m_Props.size(); ++Index) {
-        Places.emplace_back(m_Props[Index].Place->GetPosition());
-        if (std::isfinite(Places.back().x) && std::isfinite(Places.back().y)) {
-            m_Boxed.push_back(Index);
+        const FProp& Prop = m_Props[Index];
+        const Vec2 Place(Prop.Place->GetPosition());
+        if (std::isfinite(Place.x) && std::isfinite(Place.y)) {
+            m_Spots.push_back({Place, static_cast<float>(Prop.Life->InitialHP), Index});
         } else {
             Loosen(Index);
         }
     }
-    const auto Big = std::stable_partition(
-        m_Boxed.begin(), m_Boxed.end(),
-        [this, Least = BigHP()](std::uint32_t Index) { return m_Props[Index].Life->InitialHP < Least; });
-    const auto Split = static_cast<std::uint32_t>(Big - m_Boxed.begin());
+    const auto Big = std::stable_partition(m_Spots.begin(), m_Spots.end(),
+                                           [Least = BigHP()](const FSpot& Spot) { return Spot.FullHP < Least; });
+    const auto Split = static_cast<std::uint32_t>(Big - m_Spots.begin());
     if (Split > 0) {
-        AddBox(0, Split, Places);
+        AddBox(0, Split);
     }
-    if (Split < m_Boxed.size()) {
-        AddBox(Split, static_cast<std::uint32_t>(m_Boxed.size()), Places);
+    if (Split < m_Spots.size()) {
+        AddBox(Split, static_cast<std::uint32_t>(m_Spots.size()));
     }
 }
 
@@ -92,9 +100,9 @@ void PropField::BuildBoxes() {
 // leave the boxes of small props to be passed over.
 int PropField::BigHP() const {
     std::vector<int> HitPoints;
-    HitPoints.reserve(m_Boxed.size());
-    for (const std::uint32_t Index : m_Boxed) {
-        HitPoints.push_back(m_Props[Index].Life->InitialHP);
+    HitPoints.reserve(m_Spots.size());
+    for (const FSpot& Spot : m_Spots) {
+        HitPoints.push_back(m_Props[Spot.Index].Life->InitialHP);
     }
     const auto Middle = HitPoints.begin() + HitPoints.size() / 2;
     std::nth_element(HitPoints.begin(), Middle, HitPoints.end());
@@ -102,25 +110,25 @@ int PropField::BigHP() const {
 }
 
 // Halves the props at the middle of the longer side, down to leaves of a few.
-void PropField::AddBox(std::uint32_t First, std::uint32_t End, std::span<const Vec2> Places) {
+void PropField::AddBox(std::uint32_t First, std::uint32_t End) {
     const auto This = static_cast<std::uint32_t>(m_Boxes.size());
     FBox& Box = m_Boxes.emplace_back(FBox{Vec2(INFINITY), Vec2(-INFINITY), -INFINITY, First, End, 0});
     for (std::uint32_t Slot = First; Slot < End; ++Slot) {
-        const std::uint32_t Index = m_Boxed[Slot];
-        Box.Min = glm::min(Box.Min, Places[Index]);
-        Box.Max = glm::max(Box.Max, Places[Index]);
-        Box.MostHP = std::max(Box.MostHP, static_cast<float>(m_Props[Index].Life->InitialHP));
+        const FSpot& Spot = m_Spots[Slot];
+        Box.Min = glm::min(Box.Min, Spot.Place);
+        Box.Max = glm::max(Box.Max, Spot.Place);
+        Box.MostHP = std::max(Box.MostHP, Spot.FullHP);
     }
     if (End - First > PropsPerLeaf) {
         const Vec2 Size = Box.Max - Box.Min;
         const int Axis = Size.y > Size.x ? 1 : 0;
         const std::uint32_t Middle = First + (End - First) / 2;
-        const auto Begin = m_Boxed.begin();
+        const auto Begin = m_Spots.begin();
         std::nth_element(Begin + First, Begin + Middle, Begin + End,
-                         [&](std::uint32_t A, std::uint32_t B) { return Places[A][Axis] < Places[B][Axis]; });
+                         [Axis](const FSpot& A, const FSpot& B) { return A.Place[Axis] < B.Place[Axis]; });
         m_Boxes[This].First = m_Boxes[This].End = 0;
-        AddBox(First, Middle, Places);
-        AddBox(Middle, End, Places);
+        AddBox(First, Middle);
+        AddBox(Middle, End);
     }
     m_Boxes[This].Skip = static_cast<std::uint32_t>(m_Boxes.size());
 }
@@ -188,13 +196,42 @@ std::optional<Vec2> PropField::FindBest(Vec3 From, float Speed, int Attack) {
             Next = Box.Skip;
             continue;
         }
-        for (std::uint32_t Slot = Box.First; Slot < Box.End; ++Slot) {
-            Weigh(m_Boxed[Slot], Player, Best);
-        }
+        WeighLeaf(Box, Player, Best);
         ++Next;
     }
     m_LastBest = Best.Index;
     return Best.Way;
+}
+
+inline float PropField::FWeigher::RateOf(const LifeTimer& Life, Vec2 Way) const {
+    const float DrainSeconds = Life.InitialHP <= Attack ? 0 : Life.HPLeft / static_cast<float>(Attack);
+    return Rate(static_cast<float>(Life.InitialHP), Way, Speed, DrainSeconds);
+}
+
+// A spot's rate with nothing to drain is the most its prop can pay, so the prop itself is weighed only when that
+// rate would win.
+inline void PropField::WeighLeaf(const FBox& Leaf, const FWeigher& Player, FChoice& Best) const {
+    const Vec2 From(Player.From);
+    for (std::uint32_t Slot = Leaf.First; Slot < Leaf.End; ++Slot) {
+        const FSpot& Spot = m_Spots[Slot];
+        if (Best.IsBeatenBy(Rate(Spot.FullHP, Spot.Place - From, Player.Speed, 0), Spot.Index)) {
+            WeighAtSpot(Spot, Player, Best);
+        }
+    }
+}
+
+// A prop that is not loose stands at its spot to the bit, so its collider and place are read only once it wins.
+// A loose one was weighed already.
+inline void PropField::WeighAtSpot(const FSpot& Spot, const FWeigher& Player, FChoice& Best) const {
+    const FProp& Prop = m_Props[Spot.Index];
+    if (Prop.bLoose || !Prop.Whole.IsAlive()) {
+        return;
+    }
+    const Vec2 Way = Spot.Place - Vec2(Player.From);
+    const float PropRate = Player.RateOf(*Prop.Life, Way);
+    if (Best.IsBeatenBy(PropRate, Spot.Index) && Prop.Collider->IsActiveAndEnabled()) {
+        Best = {PropRate, Spot.Index, Way};
+    }
 }
 
 inline void PropField::Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const {
@@ -202,13 +239,10 @@ inline void PropField::Weigh(std::uint32_t Index, const FWeigher& Player, FChoic
     if (!Prop.Whole.IsAlive() || !Prop.Collider->IsActiveAndEnabled()) {
         return;
     }
-    const LifeTimer& Life = *Prop.Life;
     const Vec2 Way(Prop.Place->GetPosition() - Player.From);
-    const float DrainSeconds = Life.InitialHP <= Player.Attack ? 0 : Life.HPLeft / static_cast<float>(Player.Attack);
-    const float Rate =
-        static_cast<float>(Life.InitialHP) / (glm::length(Way) / Player.Speed + DrainSeconds + PropOverhead);
-    if (Rate > Best.Rate || (Rate == Best.Rate && Index < Best.Index)) {
-        Best = {Rate, Index, Way};
+    const float PropRate = Player.RateOf(*Prop.Life, Way);
+    if (Best.IsBeatenBy(PropRate, Index)) {
+        Best = {PropRate, Index, Way};
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace Engine {
@@ -48,20 +47,28 @@ private:
     };
 
     // What the weighing reads of a prop, reached in one step each. All of it lies on one object, whose
-    // liveness covers the three.
+    // liveness covers the three. What a search reads first comes first.
     struct FProp {
-        const Engine::Collider2D* Collider;
-        const LifeTimer* Life;
-        Engine::Transform* Place;
         Engine::Liveness Whole;
-        FWatch Watch;
+        const LifeTimer* Life;
+        bool bLoose = false;
         // Until the first search after it is loose.
         bool bWatched = true;
-        bool bLoose = false;
+        const Engine::Collider2D* Collider;
+        Engine::Transform* Place;
+        FWatch Watch;
+    };
+
+    // Where a boxed prop stood when the boxes were built, and its full hit points: what a search reads to pass it
+    // over without reaching for the prop itself.
+    struct FSpot {
+        Engine::Vec2 Place;
+        float FullHP;
+        std::uint32_t Index;
     };
 
     // A box around some props as they stood, with the most hit points among them. A leaf holds the props
-    // m_Boxed[First, End); the boxes under any other follow it, up to Skip, and the next tree's root may follow.
+    // m_Spots[First, End); the boxes under any other follow it, up to Skip, and the next tree's root may follow.
     struct FBox {
         Engine::Vec2 Min;
         Engine::Vec2 Max;
@@ -73,6 +80,10 @@ private:
 
     // The best prop so far. Of props that pay alike, the first in order wins.
     struct FChoice {
+        bool IsBeatenBy(float OtherRate, std::uint32_t OtherIndex) const {
+            return OtherRate > Rate || (OtherRate == Rate && OtherIndex < Index);
+        }
+
         float Rate = 0;
         std::uint32_t Index = 0;
         std::optional<Engine::Vec2> Way;
@@ -80,6 +91,8 @@ private:
 
     // What the weighing reads of the player.
     struct FWeigher {
+        float RateOf(const LifeTimer& Life, Engine::Vec2 Way) const;
+
         Engine::Vec3 From;
         float Speed;
         int Attack;
@@ -98,15 +111,17 @@ private:
     void Gather();
     void BuildBoxes();
     int BigHP() const;
-    void AddBox(std::uint32_t First, std::uint32_t End, std::span<const Engine::Vec2> Places);
+    void AddBox(std::uint32_t First, std::uint32_t End);
     void Loosen(std::uint32_t Index);
     void UnwatchLoose();
+    void WeighLeaf(const FBox& Leaf, const FWeigher& Player, FChoice& Best) const;
+    void WeighAtSpot(const FSpot& Spot, const FWeigher& Player, FChoice& Best) const;
     void Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const;
 
     std::vector<FProp> m_Props;
     std::vector<FBox> m_Boxes;
-    // The indices of the props in the boxes, leaf by leaf.
-    std::vector<std::uint32_t> m_Boxed;
+    // The props in the boxes, leaf by leaf.
+    std::vector<FSpot> m_Spots;
     std::vector<std::uint32_t> m_Loose;
     // How many of the loose props have had their watch dropped, from the first.
     std::size_t m_Unwatched = 0;

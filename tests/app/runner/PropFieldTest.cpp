@@ -190,6 +190,20 @@ TEST_F(PropFieldTest, WeighsAMovedPropWhereverItGoesNextUntilItIsGone) {
     EXPECT_EQ(LookFromHere(Field), WayTo(Near));
 }
 
+TEST_F(PropFieldTest, PassesOverAPropDestroyedWhereItStood) {
+    const Breakable& Best = Place(Here + Vec2(2, 0), 5);
+    const Breakable& Next = Place(Here + Vec2(-4, 0), 5);
+    for (int Filler = 0; Filler < 40; ++Filler) {
+        Place(Here + Vec2(-20 - Filler % 8 * 5, Filler / 8 * 5), 1);
+    }
+    Settle();
+    PropField Field;
+    EXPECT_EQ(LookFromHere(Field), WayTo(Best));
+
+    Object::DestroyImmediate(&Best.GetObject());
+    EXPECT_EQ(LookFromHere(Field), WayTo(Next));
+}
+
 // Props of every size over a wide field, some drained, broken or moved between looks, seen from anywhere.
 TEST_F(PropFieldTest, AgreesWithAScanOfEveryPropInOrder) {
     std::mt19937 Random(7);
