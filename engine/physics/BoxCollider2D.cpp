@@ -2,6 +2,8 @@
 
 #include "engine/physics/Shape2D.h"
 
+#include <box2d/b2_collision.h>
+
 namespace Engine {
 namespace {
 
@@ -9,6 +11,11 @@ namespace {
 // are zeros that leave no trace, and the sign of a zero z or w reaches neither part.
 Vec2 GetRightAboutZ(float Z, float W) {
     return {1 - Z * Z * 2, Z * W * 2 + 0.f};
+}
+
+// As glm::abs, but without a branch: glm's keeps the sign of a zero, which no use here can tell.
+Vec2 Magnitudes(Vec2 V) {
+    return {std::abs(V.x), std::abs(V.y)};
 }
 
 Vec2 GetRightInPlane(const Quat& Rotation) {
@@ -35,7 +42,7 @@ BoxCollider2D::FPlacement BoxCollider2D::GetPlacement() const {
 }
 
 Vec2 BoxCollider2D::GetHalfSize(const Vec3& Scale) const {
-    return m_Size * glm::abs(Vec2(Scale)) * 0.5f;
+    return m_Size * Magnitudes(Vec2(Scale)) * 0.5f;
 }
 
 FShape2D BoxCollider2D::ComputeShape() const {
@@ -43,22 +50,35 @@ FShape2D BoxCollider2D::ComputeShape() const {
     return FShape2D::Box(Placement.Center, Normalized(Placement.Right), Placement.HalfSize);
 }
 
-// Within these limits the box has area: its axis has length 1 and its sums of squares stay finite. As its right has
-// nearly length 1 already, the extents that it gives differ from the shape's by far less than the share added.
-// Flattened, so that the placement comes inline: every step asks this of each box that moves alone.
-[[gnu::flatten]] std::optional<FShapeBound> BoxCollider2D::ComputeBound() const {
+BoxCollider2D::BoxCollider2D() : Collider2D(this) {}
+
+// Only for a box without offset that turns about z alone, as the props that move do; any other finds its shape. Within
+// these limits the box has area: its axis has length 1 and its sums of squares stay finite. As its right has nearly
+// length 1 already, the extents that it gives differ from the shape's by far less than the share added.
+// Flattened, so that the transform's reads come inline: every step asks this of each box that moves alone.
+[[gnu::flatten]] bool BoxCollider2D::KeepsWithin(const b2AABB& Reach, float MostExtent) const {
     constexpr float Far = 1e36f;
     constexpr float Slack = 0x1p-10f;
-    const FPlacement Placement = GetPlacement();
-    const Vec2 Half = Placement.HalfSize;
-    const float Right = SqrLength(Placement.Right);
-    if (!(Half.x > 0 && Half.y > 0 && std::abs(Right - 1) <= Slack && SqrLength(Placement.Center) < Far &&
-          SqrLength(Half) < Far)) {
-        return std::nullopt;
+    if (!HasNoOffset()) {
+        return false;
     }
-    const Vec2 Along = glm::abs(Placement.Right);
-    const Vec2 Extents(Along.x * Half.x + Along.y * Half.y, Along.y * Half.x + Along.x * Half.y);
-    return FShapeBound{.Center = Placement.Center, .Extents = Extents * (1 + 4 * Slack)};
+    const Transform& Place = GetTransform();
+    const Vec2 Center = Place.GetPosition();
+    const std::optional<Transform::FTurnAboutZ> Turn = Place.GetTurnAboutZ();
+    if (!Turn) {
+        return false;
+    }
+    const Vec2 Right = GetRightAboutZ(Turn->Z, Turn->W);
+    const Vec2 Half = GetHalfSize(Turn->Scale);
+    if (!(Half.x > 0 && Half.y > 0 && std::abs(SqrLength(Right) - 1) <= Slack && SqrLength(Center) < Far &&
+          SqrLength(Half) < Far)) {
+        return false;
+    }
+    const Vec2 Along = Magnitudes(Right);
+    const Vec2 Extents =
+        Vec2(Along.x * Half.x + Along.y * Half.y, Along.y * Half.x + Along.x * Half.y) * (1 + 4 * Slack);
+    const b2AABB Bounds{{Center.x - Extents.x, Center.y - Extents.y}, {Center.x + Extents.x, Center.y + Extents.y}};
+    return std::max(Extents.x, Extents.y) <= MostExtent && Reach.Contains(Bounds);
 }
 
 }  // namespace Engine

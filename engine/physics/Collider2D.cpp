@@ -4,18 +4,13 @@
 
 namespace Engine {
 
-Collider2D::Collider2D() : m_Proxy(std::make_unique<FColliderProxy>(*this)) {}
+Collider2D::Collider2D(const BoxCollider2D* Box) : m_Proxy(std::make_unique<FColliderProxy>(*this, Box)) {}
 
 Collider2D::~Collider2D() = default;
 
 void Collider2D::SetOffset(Vec2 Offset) {
     m_Offset = Offset;
     InvalidateShape();
-}
-
-// By default the shape itself is found at once.
-std::optional<FShapeBound> Collider2D::ComputeBound() const {
-    return std::nullopt;
 }
 
 void Collider2D::OnEnable() {

@@ -3,19 +3,18 @@
 #include "engine/core/Behaviour.h"
 
 #include <memory>
-#include <optional>
 
 namespace Engine {
 
+class BoxCollider2D;
 struct FColliderProxy;
 struct FShape2D;
-struct FShapeBound;
 
 // A shape in the x/y plane that follows its object's position, rotation about z and scale.
 // One that has no area, by its size or by its scale, touches nothing. See Rigidbody2D for which pairs have contacts.
 class Collider2D : public Behaviour {
 public:
-    Collider2D();
+    Collider2D() : Collider2D(nullptr) {}
     ~Collider2D() override;
 
     Vec2 GetOffset() const { return m_Offset; }
@@ -25,6 +24,9 @@ public:
     bool bIsTrigger = false;
 
 protected:
+    // A box hands itself to the physics world, which asks it for its bound without a virtual call.
+    explicit Collider2D(const BoxCollider2D* Box);
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -39,9 +41,6 @@ private:
     friend class PhysicsWorld;
 
     virtual FShape2D ComputeShape() const = 0;
-    // A box along the world's axes that holds the shape ComputeShape would give, found for less; nothing unless that
-    // shape surely has area.
-    virtual std::optional<FShapeBound> ComputeBound() const;
 
     Vec2 m_Offset{0};
     std::unique_ptr<FColliderProxy> m_Proxy;

@@ -10,13 +10,14 @@
 
 namespace Engine {
 
+class BoxCollider2D;
 class Collider2D;
 class PhysicsWorld;
 class Rigidbody2D;
 
 // What the physics world knows about one collider. Private to engine/physics.
 struct FColliderProxy final : ITransformObserver {
-    explicit FColliderProxy(Collider2D& Collider) : Owner(Collider) {}
+    FColliderProxy(Collider2D& Collider, const BoxCollider2D* Box) : Owner(Collider), Box(Box) {}
 
     void OnTransformChanged() override;
     // Whether queries can find it: it is in one of its layer's trees or in its list of moving colliders.
@@ -46,6 +47,8 @@ struct FColliderProxy final : ITransformObserver {
     double Alarm = 0;
 
     Collider2D& Owner;
+    // The owner, where it is a box.
+    const BoxCollider2D* Box;
     // Null while the collider is disabled.
     PhysicsWorld* World = nullptr;
     const Rigidbody2D* Body = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -353,12 +354,8 @@ void PhysicsWorld::RefreshShape(FColliderProxy& Proxy, FLayer& Layer) {
 }
 
 bool PhysicsWorld::StaysPut(const FColliderProxy& Proxy) {
-    if (!Proxy.Pairs.empty() || !Proxy.IsIndexed() || Proxy.bLarge) {
-        return false;
-    }
-    const std::optional<FShapeBound> Bound = Proxy.Owner.ComputeBound();
-    return Bound && std::max(Bound->Extents.x, Bound->Extents.y) <= LargeExtent &&
-           Proxy.Reach.Contains(MakeBounds(Bound->Center - Bound->Extents, Bound->Center + Bound->Extents));
+    return Proxy.Box && Proxy.Pairs.empty() && Proxy.IsIndexed() && !Proxy.bLarge &&
+           Proxy.Box->KeepsWithin(Proxy.Reach, LargeExtent);
 }
 
 // Only for a collider that has not changed since its last refresh, as then its transform gives the shape it left.

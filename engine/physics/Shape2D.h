@@ -11,12 +11,6 @@
 
 namespace Engine {
 
-// A box along the world's axes that holds a collider's shape, which has area: its centre and half size.
-struct FShapeBound {
-    Vec2 Center{0};
-    Vec2 Extents{0};
-};
-
 // A collider's shape in world space: a circle (only a radius), a box (only a half size), or, by default, nothing.
 struct FShape2D {
     Vec2 Center{0};
