@@ -103,15 +103,13 @@ Tween Scale(Transform& Target, float To, float Duration) {
     return Scale(Target, Vec3(To), Duration);
 }
 
+FTurn ReadLocalTurn(const Transform& Target, const Vec3& ToDegrees, ERotateMode Mode) {
+    const Vec3 From = WrappedAngles(Target.GetLocalEulerAngles());
+    return {From, Mode == ERotateMode::Shortest ? WrappedAngles(ToDegrees - From) : ToDegrees - From};
+}
+
 Tween LocalRotate(Transform& Target, const Vec3& ToDegrees, float Duration, ERotateMode Mode) {
-    struct FTurn {
-        Vec3 From;
-        Vec3 By;
-    };
-    const auto Read = [ToDegrees, Mode](const Transform& Turned) {
-        const Vec3 From = WrappedAngles(Turned.GetLocalEulerAngles());
-        return FTurn{From, Mode == ERotateMode::Shortest ? WrappedAngles(ToDegrees - From) : ToDegrees - From};
-    };
+    const auto Read = [ToDegrees, Mode](const Transform& Turned) { return ReadLocalTurn(Turned, ToDegrees, Mode); };
     return PlayValue(Target, Duration, Read, [](Transform& Turned, const FTurn& Turn, float Amount) {
         Turned.SetLocalEulerAngles(Turn.From + Turn.By * Amount);
     });

@@ -41,6 +41,13 @@ Tween Scale(Transform& Target, const Vec3& To, float Duration);
 Tween Scale(Transform& Target, float To, float Duration);
 Tween LocalRotate(Transform& Target, const Vec3& ToDegrees, float Duration, ERotateMode Mode = ERotateMode::Shortest);
 
+// The local angles that LocalRotate starts from and the turn it adds to them, read as it reads them when it begins.
+struct FTurn {
+    Vec3 From;
+    Vec3 By;
+};
+FTurn ReadLocalTurn(const Transform& Target, const Vec3& ToDegrees, ERotateMode Mode);
+
 // Swings the scale out by Strength and back to where it began. Vibrato is the number of swings a second (there is
 // at least one); Elasticity, 0 to 1, is how far the backward swings go.
 Tween PunchScale(Transform& Target, const Vec3& Strength, float Duration, int Vibrato, float Elasticity);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
+#include "match/arena/PieceTweens.h"
 
 using namespace Engine;
 
@@ -24,8 +25,7 @@ void ExplodingPart::Break(Vec2 Direction, const Tween::Callback& OnComplete) {
     const Vec3 From = Part.GetLocalPosition();
     const Vec3 To = From + Radius * Vec3(Direction.x, 0, Direction.y);
     const Vec3 Arc[] = {From, (From + To) * 0.5f + Vec3(0, Offset, 0), To};
-    Tweens::LocalPath(Part, Arc, ExpDuration).SetEase(EEase::Linear);
-    Tweens::LocalRotate(Part, RotateVector, ExpDuration, ERotateMode::FullTurns);
+    PieceTweens::PathAndTurn(Part, Arc, RotateVector, ExpDuration, DefaultEase);
     Tweens::Scale(Part, 0, ShrinkSeconds).SetDelay(ShrinkDelay * ExpDuration).OnComplete(OnComplete);
 }
 
