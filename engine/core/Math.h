@@ -116,6 +116,9 @@ inline Quat Compose(const Quat& Outer, const Quat& Inner);
 inline Vec3 Rotate(const Quat& Rotation, const Vec3& Point);
 // A != B, as glm gives it (a NaN differs from everything), told four lanes at a time.
 inline bool IsDifferent(const Quat& A, const Quat& B);
+// Whether Compose(Outer, Inner) gives Inner's own bits for every Outer of zeros of either sign and a w of 1: each part
+// of Inner gains zero products, which leave a finite part as it is unless it is a negative zero.
+inline bool IsKeptByNoRotation(const Quat& Inner);
 // glm::conjugate, bit for bit: the sign bits of the three first parts flipped, NaNs' too, in one step.
 inline Quat Conjugate(const Quat& Rotation);
 // Each angle lies in [0, 360).
@@ -161,6 +164,12 @@ F4 Pick(const F4& Lanes) {
     return __builtin_shufflevector(Lanes, Lanes, X, Y, Z, W);
 }
 
+// Whether any lane of a comparison's result is true.
+inline bool AnyOf(const U4& Mask) {
+    using U2 = std::uint64_t __attribute__((vector_size(16)));
+    return std::bit_cast<U2>(Mask | __builtin_shufflevector(Mask, Mask, 2, 3, 0, 1))[0] != 0;
+}
+
 // glm's cross product: lane by lane, A.y * B.z - B.y * A.z and its turns.
 inline F4 Cross(const F4& A, const F4& B) {
     return Pick<1, 2, 0, 3>(A) * Pick<2, 0, 1, 3>(B) - Pick<1, 2, 0, 3>(B) * Pick<2, 0, 1, 3>(A);
@@ -170,9 +179,15 @@ inline F4 Cross(const F4& A, const F4& B) {
 
 inline bool IsDifferent(const Quat& A, const Quat& B) {
     using namespace Lanes;
-    using U2 = std::uint64_t __attribute__((vector_size(16)));
-    const auto Differs = Load(A) != Load(B);
-    return std::bit_cast<U2>(Differs | __builtin_shufflevector(Differs, Differs, 2, 3, 0, 1))[0] != 0;
+    return AnyOf(std::bit_cast<U4>(Load(A) != Load(B)));
+}
+
+inline bool IsKeptByNoRotation(const Quat& Inner) {
+    using namespace Lanes;
+    constexpr std::uint32_t Exponent = 0x7f800000u;
+    constexpr std::uint32_t NegativeZero = 0x80000000u;
+    const U4 Parts = std::bit_cast<U4>(Load(Inner));
+    return !AnyOf(std::bit_cast<U4>(((Parts & Exponent) == Exponent) | (Parts == NegativeZero)));
 }
 
 inline Quat Conjugate(const Quat& Rotation) {

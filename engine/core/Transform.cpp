@@ -29,6 +29,11 @@ bool IsScaled(const Vec3& Scale) {
     return ((Parts[0] ^ OneBits) | (Parts[1] ^ OneBits) | (Parts[2] ^ OneBits)) != 0;
 }
 
+// Outer * Inner, without the products where an Outer that does not turn leaves Inner's bits as they are.
+Quat TurnBy(const Quat& Outer, bool bOuterTurns, const Quat& Inner) {
+    return bOuterTurns || !IsKeptByNoRotation(Inner) ? Compose(Outer, Inner) : Inner;
+}
+
 }  // namespace
 
 inline Vec3 Transform::ToLocalPosition(const Vec3& Position) const {
@@ -36,7 +41,13 @@ inline Vec3 Transform::ToLocalPosition(const Vec3& Position) const {
 }
 
 inline Quat Transform::ToLocalRotation(const Quat& Rotation) const {
-    return m_Parent ? Compose(Conjugate(m_Parent->GetRotation()), Rotation) : Rotation;
+    return m_Parent ? m_Parent->ToInnerRotation(Rotation) : Rotation;
+}
+
+// The conjugate of a rotation that does not turn is one too.
+inline Quat Transform::ToInnerRotation(const Quat& Rotation) const {
+    const Quat Outer = Conjugate(GetTurn().Rotation);
+    return TurnBy(Outer, m_WorldState & Turned, Rotation);
 }
 
 void Transform::SetLocalPosition(const Vec3& Position) {
@@ -75,9 +86,8 @@ void Transform::SetPosition(const Vec3& Position) {
     SetLocalPosition(ToLocalPosition(Position));
 }
 
-// As ToLocalRotation, written out: through it the compiler takes this inline into RotateWorld, which then runs slower.
 void Transform::SetRotation(const Quat& Rotation) {
-    SetLocalRotation(m_Parent ? Compose(Conjugate(m_Parent->GetRotation()), Rotation) : Rotation);
+    SetLocalRotation(ToLocalRotation(Rotation));
 }
 
 void Transform::SetPositionAndRotation(const Vec3& Position, const Quat& Rotation) {
@@ -182,7 +192,7 @@ void Transform::ComputeTurn() const {
     } else {
         m_Parent->m_bChildrenStale = false;
         const FPlacement& Outer = m_Parent->GetWorld();
-        m_World.Rotation = Compose(Outer.Rotation, m_Local.Rotation);
+        m_World.Rotation = TurnBy(Outer.Rotation, m_Parent->m_WorldState & Turned, m_Local.Rotation);
         m_World.Scale = Outer.Scale * m_Local.Scale;
     }
     m_WorldState = (m_WorldState & ~(TurnStale | ObserversTold | Turned | Scaled)) |

@@ -128,6 +128,8 @@ private:
     void WriteLocalPositionAndRotation(const Vec3& Position, const Quat& Rotation);
     Vec3 ToLocalPosition(const Vec3& Position) const;
     Quat ToLocalRotation(const Quat& Rotation) const;
+    // A world rotation in this transform's space.
+    Quat ToInnerRotation(const Quat& Rotation) const;
     void ComputePosition() const;
     void ComputeTurn() const;
     // Which parts of the world placement are stale, and whether the observers have heard of it since a part was

@@ -113,6 +113,30 @@ TEST_F(Transforms, PointsComeOutAlikeFromAStaleAndAFreshPlacement) {
     }
 }
 
+// Under a parent that does not turn, a rotation of finite parts and no negative zero is taken as it is; any other, or
+// one under a turning parent, takes the whole product. A new value equal to the old one in all but the signs of zeros
+// leaves the world values as they were computed, so each case has transforms of its own and reads the parent's turn.
+TEST_F(Transforms, RotationsUnderAParentThatDoesNotTurnHaveTheBitsOfTheWholeProducts) {
+    const float Infinity = std::numeric_limits<float>::infinity();
+    for (const Quat& Outer : {NoRotation, Quat(1, -0.f, -0.f, -0.f), Quat(1, 0, -0.f, 0), FromEuler({0, 0, 30})}) {
+        for (const Quat& Inner :
+             {FromEuler({10, 20, 30}), Quat(0.6f, 0, 0, -0.8f), Quat(-0.f, 0, 0, 1), Quat(1, -0.f, 0, 0),
+              Quat(0.8f, 1e-40f, 0, 0.6f), Quat(NAN, 0, 0, 1), Quat(0, Infinity, 0, 1), Quat(1, 0, 0, -Infinity)}) {
+            Transform& Outside = Object::Create("Outside").GetTransform();
+            Transform& Set = Object::Create("Set", &Outside).GetTransform();
+            Transform& Posed = Object::Create("Posed", &Outside).GetTransform();
+            Outside.SetLocalRotation(Outer);
+            const Quat Turn = Outside.GetRotation();
+            Set.SetLocalRotation(Inner);
+            EXPECT_EQ(Bits(Set.GetRotation()), Bits(Compose(Turn, Inner)));
+            Set.SetRotation(Inner);
+            EXPECT_EQ(Bits(Set.GetLocalRotation()), Bits(Compose(Conjugate(Turn), Inner)));
+            Posed.SetPositionAndRotation({1, 2, 3}, Inner);
+            EXPECT_EQ(Bits(Posed.GetLocalRotation()), Bits(Compose(Conjugate(Turn), Inner)));
+        }
+    }
+}
+
 TEST_F(Transforms, ACycleIsRefused) {
     Child.SetParent(&Parent);
     Parent.SetParent(&Child);
