@@ -24,7 +24,10 @@ public:
     // Runs the routine up to its first wait. It ends early, at a wait, when it is stopped or when this object is
     // deactivated or destroyed. An inactive object refuses it with an error log.
     RoutineHandle StartRoutine(Routine Body);
-    void StopAllRoutines() { ++m_RoutineGeneration; }
+    void StopAllRoutines() {
+        ++m_RoutineGeneration;
+        Strand::NoteStops();
+    }
 
     // Runs the task up to its first wait; it is cancelled when this object is destroyed.
     void StartTask(Task<> Body) { std::move(Body).Forget(GetObject().GetDestroyToken()); }

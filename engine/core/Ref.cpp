@@ -22,6 +22,7 @@ Referent::~Referent() {
 
 void Referent::Expire() {
     m_Liveness.m_Flag->bAlive = false;
+    ++s_Expiries;
 }
 
 void FailNullRef() {

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -71,12 +72,16 @@ public:
 
     const Liveness& GetLiveness() const { return m_Liveness; }
     bool IsAlive() const { return m_Liveness.IsAlive(); }
+    // Moves whenever any Ref may have turned null, so that a holder of many can skip testing them.
+    static std::uint64_t CountExpiries() { return s_Expiries; }
 
 protected:
     // Makes every Ref read as null ahead of the memory being freed.
     void Expire();
 
 private:
+    static inline std::uint64_t s_Expiries = 0;
+
     Liveness m_Liveness;
 };
 

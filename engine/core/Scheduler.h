@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/core/Service.h"
-#include "engine/core/Strand.h"
+#include "engine/core/StrandLine.h"
 
 #include <memory>
-#include <vector>
 
 namespace Engine {
 
@@ -13,21 +12,19 @@ class Scheduler final : public Service {
 public:
     static Scheduler& Get() { return Services::Get<Scheduler>(); }
 
-    void StartRoutine(const std::shared_ptr<Strand>& Started) { Start(Started, m_Routines); }
-    void StartTask(const std::shared_ptr<Strand>& Started) { Start(Started, m_Tasks); }
-    void RunRoutines() { RunDue(m_Routines); }
-    void RunTasks() { RunDue(m_Tasks); }
+    void StartRoutine(const std::shared_ptr<Strand>& Started) { m_Routines.Start(Started); }
+    void StartTask(const std::shared_ptr<Strand>& Started) { m_Tasks.Start(Started); }
+    void RunRoutines() { m_Routines.RunDue(); }
+    void RunTasks() { m_Tasks.RunDue(); }
     // Ends whatever still waits.
-    void Clear();
+    void Clear() {
+        m_Routines.Clear();
+        m_Tasks.Clear();
+    }
 
 private:
-    using FStrands = std::vector<std::shared_ptr<Strand>>;
-
-    static void Start(const std::shared_ptr<Strand>& Started, FStrands& Waiting);
-    static void RunDue(FStrands& Waiting);
-
-    FStrands m_Routines;
-    FStrands m_Tasks;
+    StrandLine m_Routines;
+    StrandLine m_Tasks;
 };
 
 }  // namespace Engine

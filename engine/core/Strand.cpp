@@ -42,16 +42,12 @@ void Strand::ContinueWith(std::coroutine_handle<> Next) {
 
 void Strand::WaitFor(double Seconds, EClock Clock) {
     m_bWaiting = true;
-    m_WaitFrame = Time::FrameCount();
-    m_Condition = nullptr;
-    m_WaitClock = Clock;
-    m_WaitEnd = Time::Now(Clock) + Seconds - Time::Tolerance;
+    m_Wait = {.End = Time::Now(Clock) + Seconds - Time::Tolerance, .Frame = Time::FrameCount(), .Clock = Clock};
 }
 
 void Strand::WaitUntil(const ICondition& Condition) {
     m_bWaiting = true;
-    m_WaitFrame = Time::FrameCount();
-    m_Condition = &Condition;
+    m_Wait = {.Condition = &Condition, .Frame = Time::FrameCount()};
 }
 
 // Calls and returns between coroutines pass through this loop, so the stack stays flat.
