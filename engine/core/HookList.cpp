@@ -19,8 +19,7 @@ void HookList::Add(Behaviour& Added) {
     }
 }
 
-void HookList::Run() {
-    MergeArrivals();
+void HookList::RunMembers() {
     switch (m_Hook) {
         case EHook::FixedUpdate:
             return RunEach<&Behaviour::FixedUpdate>();
@@ -31,21 +30,35 @@ void HookList::Run() {
     }
 }
 
+// Members stay where they are up to the first that drops out; only from there on are they moved up.
 template <void (Behaviour::*Hook)()>
 void HookList::RunEach() {
     const std::uint8_t Bit = m_Bit;
-    auto Kept = m_Members.begin();
-    for (Behaviour* Each : m_Members) {
-        if (Each->m_bLive) {
-            (Each->*Hook)();
+    const auto Stays = [Bit](Behaviour& Each) {
+        if (Each.m_bLive) {
+            (Each.*Hook)();
         }
-        if (Each->m_bLive && !(Each->m_UnusedHooks & Bit)) {
-            *Kept++ = Each;
-        } else {
-            Each->m_ListedHooks &= ~Bit;
+        if (Each.m_bLive && !(Each.m_UnusedHooks & Bit)) {
+            return true;
+        }
+        Each.m_ListedHooks &= ~Bit;
+        return false;
+    };
+    const auto End = m_Members.end();
+    auto Each = m_Members.begin();
+    while (Each != End && Stays(**Each)) {
+        ++Each;
+    }
+    if (Each == End) {
+        return;
+    }
+    auto Kept = Each;
+    while (++Each != End) {
+        if (Stays(**Each)) {
+            *Kept++ = *Each;
         }
     }
-    m_Members.erase(Kept, m_Members.end());
+    m_Members.erase(Kept, End);
 }
 
 void HookList::ForgetDestroyed() {

@@ -17,12 +17,21 @@ public:
 
     // Takes effect with the next Run.
     void Add(Behaviour& Added);
-    void Run();
+    // Inline, as a list without arrivals, or without members at all, is the common case.
+    void Run() {
+        if (!m_Arrivals.empty()) {
+            MergeArrivals();
+        }
+        if (!m_Members.empty()) {
+            RunMembers();
+        }
+    }
     // Must come before the memory of destroyed behaviours is freed.
     void ForgetDestroyed();
 
 private:
     void MergeArrivals();
+    void RunMembers();
     // The loop of Run, made once for each hook so that no call goes through a switch.
     template <void (Behaviour::*Hook)()>
     void RunEach();

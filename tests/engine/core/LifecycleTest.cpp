@@ -88,6 +88,13 @@ TEST(LifecycleOrder, EachChangeRunsItsHooksAtOnceAndTheRestInTheNextFrame) {
              A.SetEnabled(true);
          },
          "A.Disable B.Update A.Enable", "A.Update B.Update"},
+        {"toggling a later one keeps the earlier in place",
+         [](Probe&, Probe& B) {
+             B.SetEnabled(false);
+             Runtime::Current().Step(0.01);
+             B.SetEnabled(true);
+         },
+         "B.Disable A.Update B.Enable", "A.Update B.Update"},
         {"an inactive child stays off when its parent returns",
          [](Probe& A, Probe& B) {
              A.GetObject().SetActive(false);
