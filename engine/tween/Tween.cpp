@@ -15,6 +15,7 @@ template <class TChange>
 Tween& Tween::Edit(TChange Change) {
     if (const auto Track = GetTrack()) {
         Change(*Track);
+        Track->Classify();
     }
     return *this;
 }

@@ -14,6 +14,11 @@ TweenTrack::TweenTrack(const Component& Target, float Duration)
 
 void TweenTrack::Measure() {
     m_Length = m_Cycles == Tween::Forever ? std::numeric_limits<double>::infinity() : m_Delay + m_Duration * m_Cycles;
+    Classify();
+}
+
+void TweenTrack::Classify() {
+    m_bPlain = m_bBegun && m_Duration > 0 && !m_Curve && m_Loop == ELoop::Restart && !m_OnUpdate;
 }
 
 void TweenTrack::SetClock(EClock Clock) {
@@ -25,12 +30,12 @@ void TweenTrack::SetClock(EClock Clock) {
 
 // The cycle that was left reaches its end, so that a sequence drops none of its last steps.
 void TweenTrack::LeaveCycle(int Cycle) {
-    Apply(GetAmount(m_Cycle, 1));
+    Apply(GetAmount<false>(m_Cycle, 1));
     m_Cycle = Cycle;
 }
 
 void TweenTrack::Play(double Elapsed) {
-    PlayWith(Elapsed, [this](float Amount) { Apply(Amount); });
+    PlayWith<false>(Elapsed, [this](float Amount) { Apply(Amount); });
 }
 
 void TweenTrack::Finish() {
@@ -67,6 +72,7 @@ bool TweenTrack::Start() {
         return false;
     }
     m_bBegun = true;
+    Classify();
     Begin();
     return IsActive();
 }

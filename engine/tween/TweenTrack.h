@@ -57,15 +57,24 @@ protected:
 
     FCurvedEase m_CurvedEase;
 
-    // Play, with ApplyAmount in place of Apply: a final track passes its own Apply, to have it inline.
-    template <class TApply>
+    // Begun, with a duration, an ease and no curve, cycles that restart and no OnUpdate: most tracks once begun.
+    // Such a track plays through PlayWith<true>, which leaves out the steps that these make no-ops.
+    bool IsPlain() const { return m_bPlain; }
+    // Seek for an active tween; a track with its own Apply plays through PlayWith.
+    virtual void Play(double Elapsed);
+
+    // Play, with ApplyAmount in place of Apply: a final track passes its own Apply, to have it inline. Plain is true
+    // only for a plain track.
+    template <bool Plain, class TApply>
     void PlayWith(double Elapsed, const TApply& ApplyAmount) {
-        if (Elapsed + Time::Tolerance < m_Delay || (!m_bBegun && !Start())) {
+        if (Elapsed + Time::Tolerance < m_Delay || (!Plain && !m_bBegun && !Start())) {
             return;
         }
         if (Elapsed + Time::Tolerance < GetLength()) [[likely]] {
-            ApplyInCycle(ToMoment(std::max(0.0, Elapsed - m_Delay)), ApplyAmount);
-            Notify(m_OnUpdate);
+            ApplyInCycle<Plain>(ToMoment<Plain>(std::max(0.0, Elapsed - m_Delay)), ApplyAmount);
+            if constexpr (!Plain) {
+                Notify(m_OnUpdate);
+            }
             return;
         }
         Finish();
@@ -90,37 +99,42 @@ private:
     void SetClock(EClock Clock);
     // Works out the length anew, after a change of the duration, the delay or the cycles.
     void Measure();
-    // Seek for an active tween; a track with its own Apply plays through PlayWith.
-    virtual void Play(double Elapsed);
+    // Works out IsPlain anew, after any change of the settings.
+    void Classify();
     // Start, Finish and LeaveCycle are steps that most frames skip; kept out of Play, they leave it fewer registers to
     // save. Start begins the tween and is false when that ended it.
     [[gnu::noinline]] bool Start();
     // Plays the last moment and completes.
     [[gnu::noinline]] void Finish();
     // The cycle that a time after the delay falls in, and the share of it played.
+    template <bool Plain>
     FMoment ToMoment(double Played) const {
-        const double Cycles = m_Duration > 0 ? Played / m_Duration : 0;
+        const double Cycles = Plain || m_Duration > 0 ? Played / m_Duration : 0;
         // Truncation floors a count of one or more, as FloorToInt does below the top of the int range.
         constexpr double TruncatedBelow = 1 << 30;
         const int Cycle = Cycles < 1 ? 0 : (Cycles < TruncatedBelow ? static_cast<int>(Cycles) : FloorToInt(Cycles));
         return {Cycle, static_cast<float>(Cycles - Cycle)};
     }
     // Within a cycle, eased.
+    template <bool Plain>
     float GetAmount(int Cycle, float Progress) const {
+        if constexpr (Plain) {
+            return EvaluateEase(m_CurvedEase, Progress);
+        }
         const bool bBackwards = m_Loop == ELoop::Yoyo && Cycle % 2 == 1;
         const float Position = bBackwards ? 1 - Progress : Progress;
         return m_Curve ? m_Curve->Evaluate(Position) : EvaluateEase(m_CurvedEase, Position);
     }
     // Leaves the cycle that was playing first, when the moment lies in a later one.
-    template <class TApply>
+    template <bool Plain, class TApply>
     void ApplyInCycle(FMoment Moment, const TApply& ApplyAmount) {
         if (Moment.Cycle > m_Cycle) {
             LeaveCycle(Moment.Cycle);
         }
-        ApplyAmount(GetAmount(Moment.Cycle, Moment.Progress));
+        ApplyAmount(GetAmount<Plain>(Moment.Cycle, Moment.Progress));
     }
     void ApplyInCycle(FMoment Moment) {
-        ApplyInCycle(Moment, [this](float Amount) { Apply(Amount); });
+        ApplyInCycle<false>(Moment, [this](float Amount) { Apply(Amount); });
     }
     [[gnu::noinline]] void LeaveCycle(int Cycle);
     void Notify(const Tween::Callback& Function) const {
@@ -143,6 +157,8 @@ private:
     int m_Cycle = 0;
     ELoop m_Loop = ELoop::Restart;
     bool m_bBegun = false;
+    // Kept rather than worked out, for every play to test once.
+    bool m_bPlain = false;
     std::optional<AnimationCurve> m_Curve;
     Tween::Callback m_OnStart;
     Tween::Callback m_OnUpdate;

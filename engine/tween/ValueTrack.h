@@ -18,9 +18,13 @@ public:
 private:
     void Begin() override { m_Start = std::invoke(m_Read, m_Component); }
     void Apply(float Amount) override { m_Write(m_Component, m_Start, Amount); }
-    // Every track's play, with the Apply of this final class inline in it.
+    // A plain track's play, with the Apply of this final class inline in it; the others play as any track does.
     void Play(double Elapsed) override {
-        PlayWith(Elapsed, [this](float Amount) { Apply(Amount); });
+        if (IsPlain()) [[likely]] {
+            PlayWith<true>(Elapsed, [this](float Amount) { Apply(Amount); });
+        } else {
+            TweenTrack::Play(Elapsed);
+        }
     }
 
     // A track is never applied after its target is destroyed.

@@ -87,6 +87,50 @@ TEST_F(TweenTest, StartsFromTheValueItFindsAfterItsDelay) {
     EXPECT_EQ(Calls, "suuc");
 }
 
+// Most tracks take a short way through a play once begun; an OnUpdate callback, even one that does nothing, sends a
+// twin the general way. Settings changed after the start send the first the general way too.
+TEST_F(TweenTest, APlainTweenPlaysAsATwinWithACallbackDoesInEveryFrame) {
+    const AnimationCurve Steep = AnimationCurve::Linear(0, 0, 1, 3);
+    struct FCase {
+        const char* Name;
+        Tween (*Start)(Transform&);
+        void (*Change)(Tween&, const AnimationCurve&);
+    };
+    for (const FCase& Case : std::initializer_list<FCase>{
+             {"default ease", [](Transform&T) { return Tweens::LocalMoveX(T, 7, 0.9f); }, nullptr},
+             {"delayed, curved ease",
+              [](Transform&T) { return Tweens::LocalMoveX(T, -3, 0.7f).SetEase(EEase::InQuint).SetDelay(0.3f); },
+              nullptr},
+             {"cycles", [](Transform&T) { return Slide(T, 5, 0.4f).SetLoops(3); }, nullptr},
+             {"curve later", [](Transform&T) { return Slide(T, 5, 1.1f); },
+              [](Tween&Handle, const AnimationCurve&Curve) { Handle.SetEase(Curve); }},
+             {"yoyo later", [](Transform&T) { return Slide(T, 5, 0.5f); },
+              [](Tween&Handle, const AnimationCurve&) { Handle.SetLoops(3, ELoop::Yoyo); }}}) {
+        SCOPED_TRACE(Case.Name);
+        A.SetLocalPosition({1, 0, 0});
+        B.SetLocalPosition({1, 0, 0});
+        Tween Plain = Case.Start(A);
+        Tween Twin = Case.Start(B).OnUpdate([] {});
+        for (int Frame = 0; Frame < 120; ++Frame) {
+            if (Frame == 20 && Case.Change) {
+                Case.Change(Plain, Steep);
+                Case.Change(Twin, Steep);
+            }
+            Step(1, 0.013 + 0.002 * (Frame % 5));
+            ASSERT_TRUE(IsSameBits(A.GetLocalPosition(), B.GetLocalPosition())) << Frame;
+        }
+        EXPECT_FALSE(Plain.IsActive());
+    }
+}
+
+TEST_F(TweenTest, AnOnUpdateGivenAfterTheStartIsCalled) {
+    Tween Handle = Slide(A, 10, 1);
+    Advance(0.5);
+    Handle.OnUpdate(Record('u'));
+    Step(2);
+    EXPECT_EQ(Calls, "uu");
+}
+
 TEST_F(TweenTest, OnlyRealTimeTweensAndDelaysRunWhilePaused) {
     Time::SetTimeScale(0);
     Advance(3);
