@@ -7,6 +7,7 @@
 #include "match/arena/LifeTimer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Gorvane::App {
@@ -18,12 +19,17 @@ namespace {
 constexpr float WholeLevel = 1000;
 // What it costs to turn to any prop, in seconds.
 constexpr float PropOverhead = 0.3f;
-constexpr std::uint32_t PropsPerLeaf = 8;
+constexpr std::uint32_t PropsPerLeaf = 32;
 // How many times the median's hit points make a prop big.
 constexpr int BigShare = 4;
 // A box is passed over only when its best possible rate falls short by more than this share, far more than
 // rounding can make up.
 constexpr float RoundingMargin = 1.0001f;
+
+bool IsAnySet(Lanes::U4 Mask) {
+    const auto Halves = std::bit_cast<std::array<std::uint64_t, 2>>(Mask);
+    return (Halves[0] | Halves[1]) != 0;
+}
 
 // Hit points a second, for the walk along Way and the turn to the prop, then the drain.
 inline float Rate(float HP, Vec2 Way, float Speed, float DrainSeconds) {
@@ -75,46 +81,47 @@ void PropField::Gather() {
 
 // Props that stand at no finite place are loose from the start. The big props have a tree of their own.
 void PropField::BuildBoxes() {
-    m_Spots.reserve(m_Props.size());
+    std::vector<FSpot> Spots;
+    Spots.reserve(m_Props.size());
     for (std::uint32_t Index = 0; Index < m_Props.size(); ++Index) {
         const FProp& Prop = m_Props[Index];
         const Vec2 Place(Prop.Place->GetPosition());
         if (std::isfinite(Place.x) && std::isfinite(Place.y)) {
-            m_Spots.push_back({Place, static_cast<float>(Prop.Life->InitialHP), Index});
+            Spots.push_back({Place, static_cast<float>(Prop.Life->InitialHP), Index});
         } else {
             Loosen(Index);
         }
     }
-    const auto Big = std::stable_partition(m_Spots.begin(), m_Spots.end(),
-                                           [Least = BigHP()](const FSpot& Spot) { return Spot.FullHP < Least; });
-    const auto Split = static_cast<std::uint32_t>(Big - m_Spots.begin());
+    const auto Big = std::stable_partition(Spots.begin(), Spots.end(),
+                                           [Least = BigHP(Spots)](const FSpot& Spot) { return Spot.FullHP < Least; });
+    const auto Split = static_cast<std::uint32_t>(Big - Spots.begin());
     if (Split > 0) {
-        AddBox(0, Split);
+        AddBox(Spots, 0, Split);
     }
-    if (Split < m_Spots.size()) {
-        AddBox(Split, static_cast<std::uint32_t>(m_Spots.size()));
+    if (Split < Spots.size()) {
+        AddBox(Spots, Split, static_cast<std::uint32_t>(Spots.size()));
     }
 }
 
 // The few big props pay from far away, so a box that holds one is opened from anywhere. Apart from the rest, they
 // leave the boxes of small props to be passed over.
-int PropField::BigHP() const {
-    std::vector<int> HitPoints;
-    HitPoints.reserve(m_Spots.size());
-    for (const FSpot& Spot : m_Spots) {
-        HitPoints.push_back(m_Props[Spot.Index].Life->InitialHP);
+float PropField::BigHP(std::span<const FSpot> Spots) {
+    std::vector<float> HitPoints;
+    HitPoints.reserve(Spots.size());
+    for (const FSpot& Spot : Spots) {
+        HitPoints.push_back(Spot.FullHP);
     }
     const auto Middle = HitPoints.begin() + HitPoints.size() / 2;
     std::nth_element(HitPoints.begin(), Middle, HitPoints.end());
     return HitPoints.empty() ? 0 : BigShare * *Middle;
 }
 
-// Halves the props at the middle of the longer side, down to leaves of a few.
-void PropField::AddBox(std::uint32_t First, std::uint32_t End) {
+// Halves the props at the middle of the longer side, down to leaves of a few quads.
+void PropField::AddBox(std::span<FSpot> Spots, std::uint32_t First, std::uint32_t End) {
     const auto This = static_cast<std::uint32_t>(m_Boxes.size());
-    FBox& Box = m_Boxes.emplace_back(FBox{Vec2(INFINITY), Vec2(-INFINITY), -INFINITY, First, End, 0});
+    FBox& Box = m_Boxes.emplace_back(FBox{Vec2(INFINITY), Vec2(-INFINITY), -INFINITY, 0, 0, 0});
     for (std::uint32_t Slot = First; Slot < End; ++Slot) {
-        const FSpot& Spot = m_Spots[Slot];
+        const FSpot& Spot = Spots[Slot];
         Box.Min = glm::min(Box.Min, Spot.Place);
         Box.Max = glm::max(Box.Max, Spot.Place);
         Box.MostHP = std::max(Box.MostHP, Spot.FullHP);
@@ -123,14 +130,31 @@ void PropField::AddBox(std::uint32_t First, std::uint32_t End) {
         const Vec2 Size = Box.Max - Box.Min;
         const int Axis = Size.y > Size.x ? 1 : 0;
         const std::uint32_t Middle = First + (End - First) / 2;
-        const auto Begin = m_Spots.begin();
-        std::nth_element(Begin + First, Begin + Middle, Begin + End,
+        std::nth_element(Spots.begin() + First, Spots.begin() + Middle, Spots.begin() + End,
                          [Axis](const FSpot& A, const FSpot& B) { return A.Place[Axis] < B.Place[Axis]; });
-        m_Boxes[This].First = m_Boxes[This].End = 0;
-        AddBox(First, Middle);
-        AddBox(Middle, End);
+        AddBox(Spots, First, Middle);
+        AddBox(Spots, Middle, End);
+    } else {
+        Box.First = static_cast<std::uint32_t>(m_Quads.size());
+        AddQuads(Spots.subspan(First, End - First));
+        Box.End = static_cast<std::uint32_t>(m_Quads.size());
     }
     m_Boxes[This].Skip = static_cast<std::uint32_t>(m_Boxes.size());
+}
+
+void PropField::AddQuads(std::span<const FSpot> Leaf) {
+    constexpr FQuad Empty{.X{}, .Y{}, .FullHP = Lanes::F4{} - INFINITY, .Index{}};
+    for (std::uint32_t Slot = 0; Slot < Leaf.size(); ++Slot) {
+        if (Slot % FQuad::Count == 0) {
+            m_Quads.push_back(Empty);
+        }
+        FQuad& Quad = m_Quads.back();
+        const std::uint32_t Lane = Slot % FQuad::Count;
+        Quad.X[Lane] = Leaf[Slot].Place.x;
+        Quad.Y[Lane] = Leaf[Slot].Place.y;
+        Quad.FullHP[Lane] = Leaf[Slot].FullHP;
+        Quad.Index[Lane] = Leaf[Slot].Index;
+    }
 }
 
 void PropField::FWatch::OnTransformChanged() {
@@ -158,10 +182,10 @@ void PropField::UnwatchLoose() {
 }
 
 // A prop's hit points in full do not change in a match, and one whose collider is on has some left, so its rate
-// is at most its full hit points over the time to walk to the box's edge and turn to it. That rate beats BestRate
-// only within Speed * (HP / BestRate - PropOverhead) of the player.
+// is at most its full hit points over the time to walk to it and turn to it. That rate beats BestRate only within
+// Speed * (HP / BestRate - PropOverhead) of the player: everywhere, for a rate of 0.
 PropField::FReach::FReach(float Speed, float BestRate)
-    : PerHP(Speed * RoundingMargin / BestRate), Less(Speed * PropOverhead) {}
+    : Rate(BestRate), PerHP(Speed * RoundingMargin / BestRate), Less(Speed * PropOverhead) {}
 
 inline bool PropField::FReach::Covers(const FBox& Box, Vec2 From) const {
     const float Radius = Box.MostHP * PerHP - Less;
@@ -171,6 +195,13 @@ inline bool PropField::FReach::Covers(const FBox& Box, Vec2 From) const {
     const float GapX = std::max(0.f, std::max(Box.Min.x - From.x, From.x - Box.Max.x));
     const float GapY = std::max(0.f, std::max(Box.Min.y - From.y, From.y - Box.Max.y));
     return !(GapX * GapX + GapY * GapY > Radius * Radius);
+}
+
+inline Lanes::U4 PropField::FReach::Covers(const FQuad& Quad, Vec2 From) const {
+    const Lanes::F4 Radius = Quad.FullHP * PerHP - Less;
+    const Lanes::F4 X = Quad.X - From.x;
+    const Lanes::F4 Y = Quad.Y - From.y;
+    return (Radius >= 0) & (X * X + Y * Y <= Radius * Radius);
 }
 
 std::optional<Vec2> PropField::FindBest(Vec3 From, float Speed, int Attack) {
@@ -184,19 +215,17 @@ std::optional<Vec2> PropField::FindBest(Vec3 From, float Speed, int Attack) {
         Weigh(Index, Player, Best);
     }
     const Vec2 Place(From);
-    FReach Reach;
-    float ReachRate = 0;
+    FReach Reach(Speed, Best.Rate);
     for (std::uint32_t Next = 0; Next < m_Boxes.size();) {
         const FBox& Box = m_Boxes[Next];
-        if (Best.Rate != ReachRate) {
-            ReachRate = Best.Rate;
-            Reach = FReach(Speed, ReachRate);
+        if (Best.Rate != Reach.Rate) {
+            Reach = FReach(Speed, Best.Rate);
         }
-        if (ReachRate > 0 && !Reach.Covers(Box, Place)) {
+        if (!Reach.Covers(Box, Place)) {
             Next = Box.Skip;
             continue;
         }
-        WeighLeaf(Box, Player, Best);
+        WeighLeaf(Box, Reach, Player, Best);
         ++Next;
     }
     m_LastBest = Best.Index;
@@ -208,29 +237,42 @@ inline float PropField::FWeigher::RateOf(const LifeTimer& Life, Vec2 Way) const 
     return Rate(static_cast<float>(Life.InitialHP), Way, Speed, DrainSeconds);
 }
 
+// The reach, of a rate that the best may have beaten since, passes most props over four at a time.
+inline void PropField::WeighLeaf(const FBox& Leaf, const FReach& Reach, const FWeigher& Player, FChoice& Best) const {
+    for (std::uint32_t Slot = Leaf.First; Slot < Leaf.End; ++Slot) {
+        const FQuad& Quad = m_Quads[Slot];
+        const Lanes::U4 InReach = Reach.Covers(Quad, Vec2(Player.From));
+        if (IsAnySet(InReach)) {
+            WeighQuad(Quad, InReach, Player, Best);
+        }
+    }
+}
+
 // A spot's rate with nothing to drain is the most its prop can pay, so the prop itself is weighed only when that
 // rate would win.
-inline void PropField::WeighLeaf(const FBox& Leaf, const FWeigher& Player, FChoice& Best) const {
-    const Vec2 From(Player.From);
-    for (std::uint32_t Slot = Leaf.First; Slot < Leaf.End; ++Slot) {
-        const FSpot& Spot = m_Spots[Slot];
-        if (Best.IsBeatenBy(Rate(Spot.FullHP, Spot.Place - From, Player.Speed, 0), Spot.Index)) {
-            WeighAtSpot(Spot, Player, Best);
+inline void PropField::WeighQuad(const FQuad& Quad, const Lanes::U4& InReach, const FWeigher& Player,
+                                 FChoice& Best) const {
+    for (std::uint32_t Lane = 0; Lane < FQuad::Count; ++Lane) {
+        if (!InReach[Lane]) {
+            continue;
+        }
+        const Vec2 Way = Vec2(Quad.X[Lane], Quad.Y[Lane]) - Vec2(Player.From);
+        if (Best.IsBeatenBy(Rate(Quad.FullHP[Lane], Way, Player.Speed, 0), Quad.Index[Lane])) {
+            WeighAtSpot(Quad.Index[Lane], Way, Player, Best);
         }
     }
 }
 
 // A prop that is not loose stands at its spot to the bit, so its collider and place are read only once it wins.
 // A loose one was weighed already.
-inline void PropField::WeighAtSpot(const FSpot& Spot, const FWeigher& Player, FChoice& Best) const {
-    const FProp& Prop = m_Props[Spot.Index];
+inline void PropField::WeighAtSpot(std::uint32_t Index, Vec2 Way, const FWeigher& Player, FChoice& Best) const {
+    const FProp& Prop = m_Props[Index];
     if (Prop.bLoose || !Prop.Whole.IsAlive()) {
         return;
     }
-    const Vec2 Way = Spot.Place - Vec2(Player.From);
     const float PropRate = Player.RateOf(*Prop.Life, Way);
-    if (Best.IsBeatenBy(PropRate, Spot.Index) && Prop.Collider->IsActiveAndEnabled()) {
-        Best = {PropRate, Spot.Index, Way};
+    if (Best.IsBeatenBy(PropRate, Index) && Prop.Collider->IsActiveAndEnabled()) {
+        Best = {PropRate, Index, Way};
     }
 }
 

@@ -4,8 +4,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -19,9 +21,9 @@ class LifeTimer;
 namespace Gorvane::App {
 
 // The props of a running match that the autopilot weighs, in a tree of boxes around where they stood when it was
-// built, so that a search passes over boxes whose props cannot pay well enough. Props that have moved since are
-// weighed one by one. The answer is the one a scan of every prop in order would give: the first of those that pay
-// best.
+// built, so that a search passes over boxes whose props cannot pay well enough, and over most props of the boxes it
+// opens four at a time. Props that have moved since are weighed one by one. The answer is the one a scan of every
+// prop in order would give: the first of those that pay best.
 class PropField {
 public:
     // The props whose colliders are in the level now; later ones are not weighed.
@@ -59,16 +61,26 @@ private:
         FWatch Watch;
     };
 
-    // Where a boxed prop stood when the boxes were built, and its full hit points: what a search reads to pass it
-    // over without reaching for the prop itself.
+    // Where a prop stood when the field was built, and its full hit points.
     struct FSpot {
         Engine::Vec2 Place;
         float FullHP;
         std::uint32_t Index;
     };
 
-    // A box around some props as they stood, with the most hit points among them. A leaf holds the props
-    // m_Spots[First, End); the boxes under any other follow it, up to Skip, and the next tree's root may follow.
+    // Four spots of a leaf, lane by lane, for a search to pass over without reaching for their props. Lanes after
+    // the leaf's last prop hold no hit points.
+    struct alignas(16) FQuad {
+        static constexpr std::uint32_t Count = 4;
+
+        Engine::Lanes::F4 X;
+        Engine::Lanes::F4 Y;
+        Engine::Lanes::F4 FullHP;
+        std::array<std::uint32_t, Count> Index;
+    };
+
+    // A box around some props as they stood, with the most hit points among them. A leaf holds the props of
+    // m_Quads[First, End); the boxes under any other follow it, up to Skip, and the next tree's root may follow.
     struct FBox {
         Engine::Vec2 Min;
         Engine::Vec2 Max;
@@ -98,30 +110,35 @@ private:
         int Attack;
     };
 
-    // How far from the player a box can lie and still hold a prop that beats a rate.
+    // How far from the player a box or a prop can lie and still beat a rate. With no rate to beat, all that have hit
+    // points are in reach.
     struct FReach {
-        FReach() = default;
         FReach(float Speed, float BestRate);
         bool Covers(const FBox& Box, Engine::Vec2 From) const;
+        // All ones in the lanes of the props in reach.
+        Engine::Lanes::U4 Covers(const FQuad& Quad, Engine::Vec2 From) const;
 
-        float PerHP = 0;
-        float Less = 0;
+        float Rate;
+        float PerHP;
+        float Less;
     };
 
     void Gather();
     void BuildBoxes();
-    int BigHP() const;
-    void AddBox(std::uint32_t First, std::uint32_t End);
+    static float BigHP(std::span<const FSpot> Spots);
+    void AddBox(std::span<FSpot> Spots, std::uint32_t First, std::uint32_t End);
+    void AddQuads(std::span<const FSpot> Leaf);
     void Loosen(std::uint32_t Index);
     void UnwatchLoose();
-    void WeighLeaf(const FBox& Leaf, const FWeigher& Player, FChoice& Best) const;
-    void WeighAtSpot(const FSpot& Spot, const FWeigher& Player, FChoice& Best) const;
+    void WeighLeaf(const FBox& Leaf, const FReach& Reach, const FWeigher& Player, FChoice& Best) const;
+    void WeighQuad(const FQuad& Quad, const Engine::Lanes::U4& InReach, const FWeigher& Player, FChoice& Best) const;
+    void WeighAtSpot(std::uint32_t Index, Engine::Vec2 Way, const FWeigher& Player, FChoice& Best) const;
     void Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const;
 
     std::vector<FProp> m_Props;
     std::vector<FBox> m_Boxes;
     // The props in the boxes, leaf by leaf.
-    std::vector<FSpot> m_Spots;
+    std::vector<FQuad> m_Quads;
     std::vector<std::uint32_t> m_Loose;
     // How many of the loose props have had their watch dropped, from the first.
     std::size_t m_Unwatched = 0;
