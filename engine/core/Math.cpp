@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -44,6 +45,14 @@ std::optional<Quat> TurnOfNonzeroParts(FSinCos Yaw, FSinCos Pitch, const Quat& R
         return std::nullopt;
     }
     return Quat(RolledW + Z * Roll.z, TurnX, RolledY - X * Roll.z, TurnZ);
+}
+
+// SinCos of each half angle. A zero roll, as of a part turned about two axes, needs no polynomial, as in HalfSinCos.
+std::array<FSinCos, 3> HalfSinCos(const Vec3& Halves) {
+    if (Halves.z == 0) {
+        return {SinCos(Halves.x), SinCos(Halves.y), FSinCos{Halves.z, 1.f}};
+    }
+    return SinCos({Halves.x, Halves.y, Halves.z});
 }
 
 float ToPositiveDegrees(double Radians) {
@@ -104,7 +113,7 @@ Quat FromEuler(const Vec3& Degrees) {
         return RotationAboutZ(Degrees.z);
     }
     const Vec3 Halves = Degrees * Deg2Rad * 0.5f;
-    const auto [Pitch, Yaw, RollHalf] = SinCos({Halves.x, Halves.y, Halves.z});
+    const auto [Pitch, Yaw, RollHalf] = HalfSinCos(Halves);
     const Quat Roll = RotationAboutZ(RollHalf);
     if (std::isfinite(Degrees.x + Degrees.y + Degrees.z)) {
         if (const std::optional<Quat> Turn = TurnOfNonzeroParts(Yaw, Pitch, Roll)) {

@@ -267,13 +267,14 @@ TEST_F(Transforms, ZeroEulerAnglesKeepTheSignsOfTheirZeros) {
 // angle is not finite, they fall back on the whole products.
 TEST(Rotations, EulerAnglesTurnBitForBitAsTheProductsOfTheirAxisTurns) {
     const float Infinity = std::numeric_limits<float>::infinity();
-    std::vector<Vec3> Cases{{30, 40, 50},        {-30, 40, -50},       {180, 180, 180},     {-180, 90, 360},
-                            {1e-30f, 1e-30f, 1}, {1e-30f, 20, 1e-30f}, {1e-20f, 1e-20f, 0}, {10, 20, 0},
-                            {10, 20, -0.f},      {0, 20, 30},          {20, -0.f, 30},      {90, 90, 90},
-                            {1e6f, -3e5f, 7e4f}, {3e38f, 3e38f, 1},    {NAN, 10, 20},       {10, Infinity, 20},
-                            {10, 20, -Infinity}, {0, 20, 0},           {20, 0, 0},          {0, -20, -0.f},
-                            {-0.f, 20, 0},       {90, 90, -90},        {-90, 90, 90},       {180, 0, 180},
-                            {40, 0, -0.f},       {-20, -0.f, -0.f},    {-1e-44f, 0, 1e-44f}};
+    std::vector<Vec3> Cases{{30, 40, 50},        {-30, 40, -50},       {180, 180, 180},      {-180, 90, 360},
+                            {1e-30f, 1e-30f, 1}, {1e-30f, 20, 1e-30f}, {1e-20f, 1e-20f, 0},  {10, 20, 0},
+                            {10, 20, -0.f},      {0, 20, 30},          {20, -0.f, 30},       {90, 90, 90},
+                            {1e6f, -3e5f, 7e4f}, {3e38f, 3e38f, 1},    {NAN, 10, 20},        {10, Infinity, 20},
+                            {10, 20, -Infinity}, {0, 20, 0},           {20, 0, 0},           {0, -20, -0.f},
+                            {-0.f, 20, 0},       {90, 90, -90},        {-90, 90, 90},        {180, 0, 180},
+                            {40, 0, -0.f},       {-20, -0.f, -0.f},    {-1e-44f, 0, 1e-44f}, {1e6f, -3e5f, 0},
+                            {-180, 90, -0.f},    {NAN, 10, 0},         {10, Infinity, -0.f}};
     for (int Step = 0; Step < 20000; ++Step) {
         Cases.emplace_back(Step * 0.37f - 3000, 725 - Step * 0.0731f, Step * 1.913f - 19000);
     }
