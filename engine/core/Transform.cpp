@@ -211,16 +211,36 @@ void Transform::Invalidate(std::uint8_t Parts) {
 // The observers are told again once a part has been computed since; the descendants are stale already unless the
 // whole placement was fresh, and the children often are even then, when none has been read since the last spread.
 void Transform::Spread(std::uint8_t Was) {
-    if (!(Was & ObserversTold)) {
-        for (ITransformObserver* Observer : m_Observers) {
-            Observer->OnTransformChanged();
-        }
-    }
     if (!(Was & Stale) && !m_bChildrenStale) {
-        for (Transform* Child : m_Children) {
-            Child->Invalidate();
-        }
-        m_bChildrenStale = true;
+        SpreadToChildren(Was);
+    } else if (!(Was & ObserversTold)) {
+        TellObservers();
+    }
+}
+
+// Out of line, so that the common spread to the observers alone keeps no registers for this loop.
+[[gnu::noinline]] void Transform::SpreadToChildren(std::uint8_t Was) {
+    if (!(Was & ObserversTold)) {
+        TellObservers();
+    }
+    for (Transform* Child : m_Children) {
+        Child->Invalidate();
+    }
+    m_bChildrenStale = true;
+}
+
+// Most transforms have one observer at most, which is told without a loop around the call.
+void Transform::TellObservers() const {
+    if (m_Observers.size() == 1) {
+        m_Observers.front()->OnTransformChanged();
+        return;
+    }
+    TellEachObserver();
+}
+
+[[gnu::noinline]] void Transform::TellEachObserver() const {
+    for (ITransformObserver* Observer : m_Observers) {
+        Observer->OnTransformChanged();
     }
 }
 

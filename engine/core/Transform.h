@@ -147,6 +147,9 @@ private:
 
     void Invalidate(std::uint8_t Parts = Stale);
     void Spread(std::uint8_t Was);
+    void SpreadToChildren(std::uint8_t Was);
+    void TellObservers() const;
+    void TellEachObserver() const;
     void Link(Transform* Parent);
 
     FPlacement m_Local;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <vector>
 
 namespace Engine {
@@ -165,6 +166,40 @@ TEST_F(Transforms, AnObserverHearsOfAnAncestorsMoveOncePerRead) {
     Parent.SetLocalPosition({3, 3, 3});
     EXPECT_EQ(Counter.Calls, 2);
     Child.RemoveObserver(Counter);
+}
+
+// One observer is told on a path of its own; none, or several in the order they were added, on the other. The
+// parent's observers hear before the child's.
+TEST_F(Transforms, ObserversHearOnceEachInTheOrderTheyWereAdded) {
+    struct FLogger final : ITransformObserver {
+        std::vector<int>* Log = nullptr;
+        int Id = 0;
+        void OnTransformChanged() override { Log->push_back(Id); }
+    };
+    for (const int Count : {0, 1, 2, 3}) {
+        SCOPED_TRACE(Count);
+        std::vector<int> Log;
+        std::vector<FLogger> Loggers(Count + 1);
+        Child.SetParent(&Parent, EKeep::Local);
+        for (int Index = 0; Index <= Count; ++Index) {
+            Loggers[Index].Log = &Log;
+            Loggers[Index].Id = Index;
+            (Index < Count ? Parent : Child).AddObserver(Loggers[Index]);
+        }
+        std::vector<int> Expected(Count + 1);
+        std::iota(Expected.begin(), Expected.end(), 0);
+        for (const float X : {4.f, 5.f}) {
+            Log.clear();
+            Parent.SetLocalPosition({X, 0, 0});
+            Parent.SetLocalPosition({X, 1, 0});
+            EXPECT_EQ(Log, Expected);
+            Child.GetPosition();
+        }
+        for (int Index = 0; Index <= Count; ++Index) {
+            (Index < Count ? Parent : Child).RemoveObserver(Loggers[Index]);
+        }
+        Child.SetParent(nullptr);
+    }
 }
 
 // The parent is read between its moves while its children are not; then one child reads one part of its placement.
