@@ -54,10 +54,13 @@ Event<const std::string&, ELoadSceneMode>& SceneManager::SceneLoaded() {
 }
 
 void SceneManager::ApplyPendingLoad() {
-    FScenes& State = Scenes();
-    if (!State.Pending) {
-        return;
+    if (Scenes().Pending) {
+        ApplyLoad();
     }
+}
+
+void SceneManager::ApplyLoad() {
+    FScenes& State = Scenes();
     const FPendingLoad Load = *std::exchange(State.Pending, std::nullopt);
     World::Get().DestroyScene(false);
     State.ActiveName = Load.Name;

@@ -30,6 +30,8 @@ private:
     friend class Runtime;
 
     static void ApplyPendingLoad();
+    // Apart, so that a frame without a load pays for a test alone.
+    [[gnu::noinline]] static void ApplyLoad();
 };
 
 }  // namespace Engine
