@@ -91,18 +91,32 @@ Task<> SimulatedPlayer::PlayMatch(FMatchReport& Report) {
     Autopilot Thumb(*Match);
     MatchObserver Observer(Report);
     const double Deadline = Time::UnscaledTime() + MatchPatience;
-    for (int Frame = 0; Match; ++Frame) {
-        Observer.Observe(*Match);
-        if (Frame % FramesPerLook == 0) {
-            FailAfter(Deadline, "the end of the match");
-            if (GameMode::bRunning && Time::TimeScale() > 0) {
-                Thumb.Steer();
-            } else {
-                AnswerScreen();
-            }
+    // Polled where the task would go on each frame, and only once in a frame: the observer sees every frame there,
+    // and the player wakes at a look's frame or once the match is gone.
+    std::int64_t Seen = Time::FrameCount();
+    int Frame = 0;
+    const WaitUntil LookDue([&] {
+        const std::int64_t Now = Time::FrameCount();
+        if (Now == Seen) {
+            return false;
         }
-        co_await NextFrame();
-    }
+        Seen = Now;
+        if (!Match) {
+            return true;
+        }
+        Observer.Observe(*Match);
+        return ++Frame % FramesPerLook == 0;
+    });
+    Observer.Observe(*Match);
+    do {
+        FailAfter(Deadline, "the end of the match");
+        if (GameMode::bRunning && Time::TimeScale() > 0) {
+            Thumb.Steer();
+        } else {
+            AnswerScreen();
+        }
+        co_await LookDue;
+    } while (Match);
 }
 
 Task<> SimulatedPlayer::ChooseMode(EGameMode Mode) {
