@@ -53,9 +53,13 @@ private:
     using FAddresses = std::set<std::string>;
 
     void Tick() override {
-        if (m_Requests.empty()) {
-            return;
+        if (!m_Requests.empty()) {
+            FinishRequests();
         }
+    }
+
+    // Apart, so that a frame without requests pays for a test alone.
+    [[gnu::noinline]] void FinishRequests() {
         for (const auto& Finish : std::exchange(m_Requests, {})) {
             Finish();
         }
