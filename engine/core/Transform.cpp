@@ -175,6 +175,8 @@ void Transform::RemoveObserver(ITransformObserver& Observer) {
     std::erase(m_Observers, &Observer);
 }
 
+// The position under a root, or under a parent that only moves, is found without a frame of its own: the whole way
+// is a call apart.
 void Transform::ComputePosition() const {
     m_WorldState &= ~(PositionStale | ObserversTold);
     if (!m_Parent) {
@@ -182,7 +184,15 @@ void Transform::ComputePosition() const {
         return;
     }
     m_Parent->m_bChildrenStale = false;
+    if (!m_Parent->IsMoveOnly()) {
+        ComputePositionFully();
+        return;
+    }
     m_World.Position = m_Parent->TransformPoint(m_Local.Position);
+}
+
+[[gnu::noinline]] void Transform::ComputePositionFully() const {
+    m_World.Position = m_Parent->TransformPointFully(m_Local.Position);
 }
 
 void Transform::ComputeTurn() const {

@@ -131,6 +131,7 @@ private:
     // A world rotation in this transform's space.
     Quat ToInnerRotation(const Quat& Rotation) const;
     void ComputePosition() const;
+    void ComputePositionFully() const;
     void ComputeTurn() const;
     // Which parts of the world placement are stale, and whether the observers have heard of it since a part was
     // last computed. A part that is computed reads the whole of the parent's placement, so a transform with a stale
