@@ -201,7 +201,7 @@ inline Lanes::U4 PropField::FReach::Covers(const FQuad& Quad, Vec2 From) const {
     const Lanes::F4 Radius = Quad.FullHP * PerHP - Less;
     const Lanes::F4 X = Quad.X - From.x;
     const Lanes::F4 Y = Quad.Y - From.y;
-    return (Radius >= 0) & (X * X + Y * Y <= Radius * Radius);
+    return ~((Radius < 0) | (X * X + Y * Y > Radius * Radius));
 }
 
 std::optional<Vec2> PropField::FindBest(Vec3 From, float Speed, int Attack) {

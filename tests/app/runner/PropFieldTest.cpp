@@ -86,6 +86,17 @@ TEST_F(PropFieldTest, WeighsHitPointsAgainstTheWalk) {
     }
 }
 
+TEST_F(PropFieldTest, AtAnEndlessSpeedWeighsTheHitPointsAlone) {
+    Place(Here + Vec2(1, 0), 1);
+    const Breakable& Big = Place(Here + Vec2(0, 150), 30);
+    for (int Filler = 0; Filler < 40; ++Filler) {
+        Place(Here + Vec2(-20 - Filler % 8 * 5, Filler / 8 * 5), 1);
+    }
+    Settle();
+    PropField Field;
+    EXPECT_EQ(Field.FindBest({Here, 0}, INFINITY, StrongAttack), WayTo(Big));
+}
+
 TEST_F(PropFieldTest, WeighsAPropWhereItIsNowAfterItHasMoved) {
     const Breakable& Near = Place(Here + Vec2(2, 0), 1);
     const Breakable& Far = Place(Here + Vec2(300, 0), 30);
