@@ -209,8 +209,8 @@ void Transform::ComputeTurn() const {
                    (IsTurned(m_World.Rotation) ? Turned : 0) | (IsScaled(m_World.Scale) ? Scaled : 0);
 }
 
-// Most calls find the observers told and the descendants stale already.
-void Transform::Invalidate(std::uint8_t Parts) {
+// Most calls find the observers told and the descendants stale already: inline into each setter, ahead of a call.
+[[gnu::always_inline]] inline void Transform::Invalidate(std::uint8_t Parts) {
     const std::uint8_t Was = std::exchange(m_WorldState, m_WorldState | Parts | ObserversTold);
     if ((Was & ObserversTold) && (Was & Stale)) {
         return;
@@ -243,9 +243,9 @@ void Transform::Spread(std::uint8_t Was) {
 void Transform::TellObservers() const {
     if (m_Observers.size() == 1) {
         m_Observers.front()->OnTransformChanged();
-        return;
+    } else if (!m_Observers.empty()) {
+        TellEachObserver();
     }
-    TellEachObserver();
 }
 
 [[gnu::noinline]] void Transform::TellEachObserver() const {
