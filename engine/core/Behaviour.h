@@ -58,10 +58,10 @@ private:
     virtual void OnApplicationFocus(bool /*bFocused*/) {}
     virtual void OnApplicationPause(bool /*bPaused*/) {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) { m_UnusedHooks |= CollisionStayBit; }
+    virtual void OnCollisionStay2D(const Collision2D&) { ForgetStayHook(CollisionStayBit); }
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D& /*Other*/) {}
-    virtual void OnTriggerStay2D(Collider2D& /*Other*/) { m_UnusedHooks |= TriggerStayBit; }
+    virtual void OnTriggerStay2D(Collider2D& /*Other*/) { ForgetStayHook(TriggerStayBit); }
     virtual void OnTriggerExit2D(Collider2D& /*Other*/) {}
 
     static constexpr std::uint8_t FixedUpdateBit = 1;
@@ -70,6 +70,10 @@ private:
     static constexpr std::uint8_t CollisionStayBit = 8;
     static constexpr std::uint8_t TriggerStayBit = 16;
 
+    void ForgetStayHook(std::uint8_t StayBit) {
+        m_UnusedHooks |= StayBit;
+        GetObject().m_bStayListenersStale = true;
+    }
     // Runs whichever of Awake, OnEnable and OnDisable the current state calls for.
     void Refresh();
 

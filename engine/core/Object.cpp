@@ -107,6 +107,7 @@ void Object::Introduce(Behaviour& Added) {
         m_Behaviours.reserve(TypicalComponentCount);
     }
     m_Behaviours.push_back(&Added);
+    m_bStayListenersStale = true;
     World::Get().Introduce(Added);
 }
 
@@ -137,6 +138,21 @@ void Object::SpreadActivity(bool bParentActive, std::vector<Behaviour*>& Affecte
     for (const Transform* Child : m_Transform->GetChildren()) {
         Child->GetObject().SpreadActivity(bActive, Affected);
     }
+}
+
+void Object::ListStayListeners() {
+    m_StayListeners.clear();
+    const auto ListHearers = [this](std::uint8_t StayBit) {
+        for (Behaviour* Each : m_Behaviours) {
+            if (!(Each->m_UnusedHooks & StayBit)) {
+                m_StayListeners.push_back(Each);
+            }
+        }
+    };
+    ListHearers(Behaviour::CollisionStayBit);
+    m_TriggerStayFirst = static_cast<std::uint32_t>(m_StayListeners.size());
+    ListHearers(Behaviour::TriggerStayBit);
+    m_bStayListenersStale = false;
 }
 
 }  // namespace Engine

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -132,8 +134,19 @@ public:
     Object* GetParent() const;
     // In the order they were added. Walk it by index: a hook may add more.
     const std::vector<Behaviour*>& GetBehaviours() const { return m_Behaviours; }
+    // Those of the behaviours, in order, whose stay hook of the kind is not known to be unused. Kept between calls and
+    // listed anew once a behaviour has come or a stay hook has been found unused, so a hook that adds a behaviour
+    // leaves the span as it was: the newcomer is only in GetBehaviours().
+    std::span<Behaviour* const> GetStayListeners(bool bTrigger) {
+        if (m_bStayListenersStale) {
+            ListStayListeners();
+        }
+        const auto Split = m_StayListeners.begin() + m_TriggerStayFirst;
+        return bTrigger ? std::span(Split, m_StayListeners.end()) : std::span(m_StayListeners.begin(), Split);
+    }
 
 private:
+    friend class Behaviour;
     friend class Transform;
     friend class World;
 
@@ -185,6 +198,7 @@ private:
     void Introduce(Behaviour& Added);
     void RefreshActivity();
     void SpreadActivity(bool bParentActive, std::vector<Behaviour*>& Affected);
+    void ListStayListeners();
 
     std::string m_Name;
     std::string m_Tag;
@@ -196,6 +210,11 @@ private:
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>> m_Components;
     std::vector<Behaviour*> m_Behaviours;
+    // Made by GetStayListeners: those that hear collision stays, then from m_TriggerStayFirst on those that hear
+    // trigger stays.
+    std::vector<Behaviour*> m_StayListeners;
+    std::uint32_t m_TriggerStayFirst = 0;
+    bool m_bStayListenersStale = true;
 };
 
 }  // namespace Engine

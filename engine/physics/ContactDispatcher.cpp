@@ -203,7 +203,9 @@ bool ContactDispatcher::Report(const FEvent& Event) {
     m_bDelivering = true;
     const bool bHasStayHook = Deliver(Event);
     m_bDelivering = false;
-    FlushExits();
+    if (!m_PendingExits.empty()) {
+        FlushExits();
+    }
     return bHasStayHook;
 }
 
@@ -226,25 +228,66 @@ bool ContactDispatcher::Deliver(const FEvent& Event) {
     return bOnA || bOnB;
 }
 
-bool ContactDispatcher::DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event) {
+inline bool ContactDispatcher::DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event) {
+    return Event.Phase == EPhase::Stay ? DeliverStay(Own, Other, Event) : DeliverFrom(Own, Other, Event, 0);
+}
+
+namespace {
+
+bool IsReachable(const Object& Target) {
+    return Target.IsAlive() && Target.IsActiveInHierarchy();
+}
+
+}  // namespace
+
+inline bool ContactDispatcher::HasStayHook(const Behaviour& Listener, std::uint8_t StayBit) {
+    return !(Listener.m_UnusedHooks & StayBit);
+}
+
+// As DeliverFrom, but over the object's stay listeners alone, the others being those that it would pass over, and then
+// over the behaviours that their hooks add.
+bool ContactDispatcher::DeliverStay(Collider2D& Own, Collider2D& Other, const FEvent& Event) {
+    Object& Target = Own.GetObject();
+    if (!IsReachable(Target)) {
+        return false;
+    }
+    const std::uint8_t StayBit = Event.bTrigger ? Behaviour::TriggerStayBit : Behaviour::CollisionStayBit;
+    const std::size_t Listed = Target.GetBehaviours().size();
+    const Collision2D Collision{Other};
+    bool bHasStayHook = false;
+    for (Behaviour* Listener : Target.GetStayListeners(Event.bTrigger)) {
+        const bool bCall = Listener->m_bAwake && HasStayHook(*Listener, StayBit);
+        if (bCall) {
+            Event.bTrigger ? Listener->OnTriggerStay2D(Other) : Listener->OnCollisionStay2D(Collision);
+        }
+        bHasStayHook |= HasStayHook(*Listener, StayBit);
+        if (bCall && !IsReachable(Target)) {
+            return bHasStayHook;
+        }
+    }
+    if (Target.GetBehaviours().size() > Listed) {
+        bHasStayHook |= DeliverFrom(Own, Other, Event, Listed);
+    }
+    return bHasStayHook;
+}
+
+bool ContactDispatcher::DeliverFrom(Collider2D& Own, Collider2D& Other, const FEvent& Event, std::size_t First) {
     const Object& Target = Own.GetObject();
     const std::vector<Behaviour*>& Listeners = Target.GetBehaviours();
     const std::uint8_t StayBit = Event.bTrigger ? Behaviour::TriggerStayBit : Behaviour::CollisionStayBit;
-    const auto HasStayHook = [StayBit](const Behaviour& Listener) { return !(Listener.m_UnusedHooks & StayBit); };
-    const auto IsReachable = [&Target] { return Target.IsAlive() && Target.IsActiveInHierarchy(); };
 
     bool bHasStayHook = false;
-    bool bReachable = IsReachable();
-    for (std::size_t Index = 0; Index < Listeners.size() && bReachable; ++Index) {
+    bool bReachable = IsReachable(Target);
+    for (std::size_t Index = First; Index < Listeners.size() && bReachable; ++Index) {
         Behaviour& Listener = *Listeners[Index];
-        const bool bCall = Listener.m_bAwake && (Event.Phase != EPhase::Stay || HasStayHook(Listener));
+        const bool bCall = Listener.m_bAwake && (Event.Phase != EPhase::Stay || HasStayHook(Listener, StayBit));
         if (bCall) {
             CallHook(Listener, Other, Event);
         }
-        bHasStayHook |= HasStayHook(Listener);
+        bHasStayHook |= HasStayHook(Listener, StayBit);
         // Only a hook can destroy or deactivate the object.
         if (bCall) {
-            bReachable = IsReachable();
+            bReachable = IsReachable(Target);
         }
     }
     return bHasStayHook;

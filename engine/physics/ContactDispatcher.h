@@ -95,11 +95,15 @@ private:
     void Release(FColliderProxy& Proxy, std::uint32_t Slot);
     void CloseHoles();
     static FEvent MakeEvent(const FPair& Pair, EPhase Phase);
-    // These three return whether any behaviour has a stay hook for the event's kind of contact.
+    // These return whether any behaviour has a stay hook for the event's kind of contact.
     bool Report(const FEvent& Event);
     static bool Deliver(const FEvent& Event);
     static bool DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event);
+    static bool DeliverStay(Collider2D& Own, Collider2D& Other, const FEvent& Event);
+    // Walks the behaviours of Own's object from the one at First on.
+    static bool DeliverFrom(Collider2D& Own, Collider2D& Other, const FEvent& Event, std::size_t First);
     static void CallHook(Behaviour& Listener, Collider2D& Other, const FEvent& Event);
+    static bool HasStayHook(const Behaviour& Listener, std::uint8_t StayBit);
     void FlushExits();
 
     // Dropped pairs leave holes, closed once there are enough of them, as closing them moves the pairs.

@@ -46,6 +46,30 @@ protected:
     void OnTriggerExit2D(Collider2D& Other) override { Touching.extract(&Other); }
 };
 
+// Writes its letter to a shared log at each stay of its kind, then does what it is told.
+class StayProbe : public Behaviour {
+public:
+    std::string* Log = nullptr;
+    char Letter = '?';
+    std::function<void()> OnStay = [] {};
+
+protected:
+    void Hear() {
+        *Log += Letter;
+        OnStay();
+    }
+};
+
+class CollisionStayProbe final : public StayProbe {
+protected:
+    void OnCollisionStay2D(const Collision2D&) override { Hear(); }
+};
+
+class TriggerStayProbe final : public StayProbe {
+protected:
+    void OnTriggerStay2D(Collider2D&) override { Hear(); }
+};
+
 enum class EKind { Hero, Prop, PickUp, Sight };
 
 struct FActor {
@@ -268,6 +292,82 @@ TEST_F(Contacts, AHandlerThatTakesItsOwnObjectAwayKeepsTheEnterFromTheObjectsLat
         FixedSteps(3);
         EXPECT_EQ(LaterHeard, "");
         EXPECT_EQ(Prop.Ears.Heard, "EX");
+    }
+}
+
+template <class TProbe>
+TProbe& AddProbe(Object& Owner, std::string& Log, char Letter) {
+    TProbe& Probe = Owner.AddComponent<TProbe>();
+    Probe.Log = &Log;
+    Probe.Letter = Letter;
+    return Probe;
+}
+
+TEST_F(Contacts, AStayReachesTheListenersOfItsKindInOrderAndThoseThatItsHooksAdd) {
+    struct Case {
+        EKind Other;
+        std::string Expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{{EKind::Prop, "AC|ACe|ACe|"}, {EKind::PickUp, "bd|bde|bde|"}}) {
+        SCOPED_TRACE(c.Expected);
+        Restart();
+        const FActor Hero = Spawn(EKind::Hero);
+        Spawn(c.Other);
+        Object& Own = Hero.Collider.GetObject();
+        std::string Log;
+        StayProbe& First = AddProbe<CollisionStayProbe>(Own, Log, 'A');
+        Own.AddComponent<Tally>();
+        StayProbe& Second = AddProbe<TriggerStayProbe>(Own, Log, 'b');
+        AddProbe<CollisionStayProbe>(Own, Log, 'C');
+        AddProbe<TriggerStayProbe>(Own, Log, 'd');
+        const bool bTrigger = c.Other == EKind::PickUp;
+        FixedSteps(2);
+        Log += '|';
+        // The first listener of the stay's kind adds one of each kind in the next stay: the newcomer of that kind
+        // hears the stay that added it.
+        StayProbe& Adder = bTrigger ? Second : First;
+        bool bAdded = false;
+        Adder.OnStay = [&] {
+            if (!std::exchange(bAdded, true)) {
+                AddProbe<CollisionStayProbe>(Own, Log, bTrigger ? '!' : 'e');
+                AddProbe<TriggerStayProbe>(Own, Log, bTrigger ? 'e' : '!');
+            }
+        };
+        FixedSteps();
+        Log += '|';
+        FixedSteps();
+        Log += '|';
+        EXPECT_EQ(Log, c.Expected);
+    }
+}
+
+TEST_F(Contacts, WhatAStayHookDoesToItsObjectReachesTheObjectsLaterListenersAtOnce) {
+    struct Case {
+        const char* Name;
+        void (*Act)(Object& Own, Behaviour& Next);
+        std::string Heard, PropHeard;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"deactivate", [](Object&Own, Behaviour&) { Own.SetActive(false); }, "ABA", "ESSX"},
+             {"destroy", [](Object&Own, Behaviour&) { Object::DestroyImmediate(&Own); }, "ABA", "ESSX"},
+             {"disable the next", [](Object&, Behaviour&Next) { Next.SetEnabled(false); }, "ABABAB", "ESSS"}}) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        const FActor Hero = Spawn(EKind::Hero);
+        const FActor Prop = Spawn(EKind::Prop);
+        Object& Own = Hero.Collider.GetObject();
+        std::string Log;
+        StayProbe& First = AddProbe<CollisionStayProbe>(Own, Log, 'A');
+        StayProbe& Next = AddProbe<CollisionStayProbe>(Own, Log, 'B');
+        int Stays = 0;
+        First.OnStay = [&] {
+            if (++Stays == 2) {
+                c.Act(Own, Next);
+            }
+        };
+        FixedSteps(4);
+        EXPECT_EQ(Log, c.Heard);
+        EXPECT_EQ(Prop.Ears.Heard, c.PropHeard);
     }
 }
 
