@@ -2,6 +2,17 @@
 
 namespace Engine {
 
+// Inline in each walk, where a call per strand would cost about as much as the note.
+[[gnu::always_inline]] inline void StrandLine::FSummary::Note(const FStrandWait& Wait, bool bOver, std::size_t Index) {
+    if (bOver) {
+        bEndedInLine = true;
+    } else if (Wait.Condition) {
+        Polled.push_back({.Condition = Wait.Condition, .Frame = Wait.Frame, .Index = Index});
+    } else if (double& Clock = Earliest[static_cast<std::size_t>(Wait.Clock)]; Wait.End < Clock) {
+        Clock = Wait.End;
+    }
+}
+
 void StrandLine::Start(const std::shared_ptr<Strand>& Started) {
     if (!Started->IsOver()) {
         Started->Run();
@@ -68,16 +79,6 @@ void StrandLine::Walk(std::size_t First, std::size_t KnownDue, bool bAsk) {
     }
     m_Waiting.resize(Kept);
     m_bWalking = false;
-}
-
-void StrandLine::FSummary::Note(const FStrandWait& Wait, bool bOver, std::size_t Index) {
-    if (bOver) {
-        bEndedInLine = true;
-    } else if (Wait.Condition) {
-        Polled.push_back({.Condition = Wait.Condition, .Frame = Wait.Frame, .Index = Index});
-    } else if (double& Clock = Earliest[static_cast<std::size_t>(Wait.Clock)]; Wait.End < Clock) {
-        Clock = Wait.End;
-    }
 }
 
 // Keeps the polls' storage, so that a pass does not allocate.
