@@ -87,7 +87,7 @@ inline void ContactDispatcher::Test(FPair& Pair) {
         ReportChange(Pair);
     } else if (Pair.bTouching) {
         if (Pair.bStayHeard) {
-            Pair.bStayHeard = Report(MakeEvent(Pair, EPhase::Stay));
+            Pair.bStayHeard = ReportStay(Pair);
         }
     } else if (!ReachesOverlap(Pair)) {
         Unlink(Pair);
@@ -199,14 +199,24 @@ ContactDispatcher::FEvent ContactDispatcher::MakeEvent(const FPair& Pair, EPhase
     return {&Pair.A->Owner, &Pair.B->Owner, Phase, Pair.bTrigger};
 }
 
-bool ContactDispatcher::Report(const FEvent& Event) {
+void ContactDispatcher::Report(const FEvent& Event) {
     m_bDelivering = true;
-    const bool bHasStayHook = Deliver(Event);
+    Deliver(Event);
+    m_bDelivering = false;
+    FlushExits();
+}
+
+inline bool ContactDispatcher::ReportStay(const FPair& Pair) {
+    Collider2D& A = Pair.A->Owner;
+    Collider2D& B = Pair.B->Owner;
+    m_bDelivering = true;
+    const bool bOnA = Pair.bTrigger ? DeliverStay<true>(A, B) : DeliverStay<false>(A, B);
+    const bool bOnB = Pair.bTrigger ? DeliverStay<true>(B, A) : DeliverStay<false>(B, A);
     m_bDelivering = false;
     if (!m_PendingExits.empty()) {
         FlushExits();
     }
-    return bHasStayHook;
+    return bOnA || bOnB;
 }
 
 void ContactDispatcher::FlushExits() {
@@ -222,14 +232,9 @@ void ContactDispatcher::FlushExits() {
     m_bDelivering = false;
 }
 
-bool ContactDispatcher::Deliver(const FEvent& Event) {
-    const bool bOnA = DeliverTo(*Event.A, *Event.B, Event);
-    const bool bOnB = DeliverTo(*Event.B, *Event.A, Event);
-    return bOnA || bOnB;
-}
-
-inline bool ContactDispatcher::DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event) {
-    return Event.Phase == EPhase::Stay ? DeliverStay(Own, Other, Event) : DeliverFrom(Own, Other, Event, 0);
+void ContactDispatcher::Deliver(const FEvent& Event) {
+    DeliverTo(*Event.A, *Event.B, Event);
+    DeliverTo(*Event.B, *Event.A, Event);
 }
 
 namespace {
@@ -244,21 +249,25 @@ inline bool ContactDispatcher::HasStayHook(const Behaviour& Listener, std::uint8
     return !(Listener.m_UnusedHooks & StayBit);
 }
 
-// As DeliverFrom, but over the object's stay listeners alone, the others being those that it would pass over, and then
+// As DeliverTo, but over the object's stay listeners alone, the others being those that it would pass over, and then
 // over the behaviours that their hooks add.
-bool ContactDispatcher::DeliverStay(Collider2D& Own, Collider2D& Other, const FEvent& Event) {
+template <bool bTrigger>
+bool ContactDispatcher::DeliverStay(Collider2D& Own, Collider2D& Other) {
+    constexpr std::uint8_t StayBit = bTrigger ? Behaviour::TriggerStayBit : Behaviour::CollisionStayBit;
     Object& Target = Own.GetObject();
     if (!IsReachable(Target)) {
         return false;
     }
-    const std::uint8_t StayBit = Event.bTrigger ? Behaviour::TriggerStayBit : Behaviour::CollisionStayBit;
     const std::size_t Listed = Target.GetBehaviours().size();
-    const Collision2D Collision{Other};
     bool bHasStayHook = false;
-    for (Behaviour* Listener : Target.GetStayListeners(Event.bTrigger)) {
+    for (Behaviour* Listener : Target.GetStayListeners(bTrigger)) {
         const bool bCall = Listener->m_bAwake && HasStayHook(*Listener, StayBit);
         if (bCall) {
-            Event.bTrigger ? Listener->OnTriggerStay2D(Other) : Listener->OnCollisionStay2D(Collision);
+            if constexpr (bTrigger) {
+                Listener->OnTriggerStay2D(Other);
+            } else {
+                Listener->OnCollisionStay2D(Collision2D{Other});
+            }
         }
         bHasStayHook |= HasStayHook(*Listener, StayBit);
         if (bCall && !IsReachable(Target)) {
@@ -266,12 +275,12 @@ bool ContactDispatcher::DeliverStay(Collider2D& Own, Collider2D& Other, const FE
         }
     }
     if (Target.GetBehaviours().size() > Listed) {
-        bHasStayHook |= DeliverFrom(Own, Other, Event, Listed);
+        bHasStayHook |= DeliverTo(Own, Other, {&Own, &Other, EPhase::Stay, bTrigger}, Listed);
     }
     return bHasStayHook;
 }
 
-bool ContactDispatcher::DeliverFrom(Collider2D& Own, Collider2D& Other, const FEvent& Event, std::size_t First) {
+bool ContactDispatcher::DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event, std::size_t First) {
     const Object& Target = Own.GetObject();
     const std::vector<Behaviour*>& Listeners = Target.GetBehaviours();
     const std::uint8_t StayBit = Event.bTrigger ? Behaviour::TriggerStayBit : Behaviour::CollisionStayBit;

@@ -95,13 +95,14 @@ private:
     void Release(FColliderProxy& Proxy, std::uint32_t Slot);
     void CloseHoles();
     static FEvent MakeEvent(const FPair& Pair, EPhase Phase);
-    // These return whether any behaviour has a stay hook for the event's kind of contact.
-    bool Report(const FEvent& Event);
-    static bool Deliver(const FEvent& Event);
-    static bool DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event);
-    static bool DeliverStay(Collider2D& Own, Collider2D& Other, const FEvent& Event);
+    void Report(const FEvent& Event);
+    static void Deliver(const FEvent& Event);
+    // These return whether any behaviour has a stay hook for the pair's kind of contact.
+    bool ReportStay(const FPair& Pair);
+    template <bool bTrigger>
+    static bool DeliverStay(Collider2D& Own, Collider2D& Other);
     // Walks the behaviours of Own's object from the one at First on.
-    static bool DeliverFrom(Collider2D& Own, Collider2D& Other, const FEvent& Event, std::size_t First);
+    static bool DeliverTo(Collider2D& Own, Collider2D& Other, const FEvent& Event, std::size_t First = 0);
     static void CallHook(Behaviour& Listener, Collider2D& Other, const FEvent& Event);
     static bool HasStayHook(const Behaviour& Listener, std::uint8_t StayBit);
     void FlushExits();
