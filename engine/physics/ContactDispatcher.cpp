@@ -239,8 +239,9 @@ void ContactDispatcher::Deliver(const FEvent& Event) {
 
 namespace {
 
+// A destroyed object is taken out of the hierarchy before it reads as dead, and never comes back.
 bool IsReachable(const Object& Target) {
-    return Target.IsAlive() && Target.IsActiveInHierarchy();
+    return Target.IsActiveInHierarchy();
 }
 
 }  // namespace
