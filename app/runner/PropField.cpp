@@ -7,7 +7,6 @@
 #include "match/arena/LifeTimer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace Gorvane::App {
@@ -25,11 +24,6 @@ constexpr int BigShare = 4;
 // A box is passed over only when its best possible rate falls short by more than this share, far more than
 // rounding can make up.
 constexpr float RoundingMargin = 1.0001f;
-
-bool IsAnySet(Lanes::U4 Mask) {
-    const auto Halves = std::bit_cast<std::array<std::uint64_t, 2>>(Mask);
-    return (Halves[0] | Halves[1]) != 0;
-}
 
 // Hit points a second, for the walk along Way and the turn to the prop, then the drain.
 inline float Rate(float HP, Vec2 Way, float Speed, float DrainSeconds) {
@@ -242,7 +236,7 @@ inline void PropField::WeighLeaf(const FBox& Leaf, const FReach& Reach, const FW
     for (std::uint32_t Slot = Leaf.First; Slot < Leaf.End; ++Slot) {
         const FQuad& Quad = m_Quads[Slot];
         const Lanes::U4 InReach = Reach.Covers(Quad, Vec2(Player.From));
-        if (IsAnySet(InReach)) {
+        if (Lanes::AnyOf(InReach)) {
             WeighQuad(Quad, InReach, Player, Best);
         }
     }
