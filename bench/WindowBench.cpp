@@ -190,7 +190,7 @@ bool HasDisplay(benchmark::State& State) {
         return true;
     }
     State.SkipWithError(
-        "No display: run it under xvfb-run -a, e.g. xvfb-run -a scripts/bench --benchmark_filter=Window");
+        "No display: run it on one, e.g. scripts/on-display scripts/bench --benchmark_filter=Window");
     return false;
 }
 
