@@ -30,15 +30,15 @@ void HookList::RunMembers() {
     }
 }
 
-// Members stay where they are up to the first that drops out; only from there on are they moved up.
+// Members stay where they are up to the first that drops out; only from there on are they moved up. A behaviour that
+// its own hook disables, or that turns out not to override the hook, drops out in the next pass, before the call it
+// would not get: staying listed until then keeps its place, which is where a return would have merged it.
 template <void (Behaviour::*Hook)()>
 void HookList::RunEach() {
     const std::uint8_t Bit = m_Bit;
     const auto Stays = [Bit](Behaviour& Each) {
-        if (Each.m_bLive) {
-            (Each.*Hook)();
-        }
         if (Each.m_bLive && !(Each.m_UnusedHooks & Bit)) {
+            (Each.*Hook)();
             return true;
         }
         Each.m_ListedHooks &= ~Bit;

@@ -95,6 +95,23 @@ TEST(LifecycleOrder, EachChangeRunsItsHooksAtOnceAndTheRestInTheNextFrame) {
              B.SetEnabled(true);
          },
          "B.Disable A.Update B.Enable", "A.Update B.Update"},
+        {"disabled by its own Update",
+         [](Probe& A, Probe&) {
+             A.DuringUpdate = [&A] { A.SetEnabled(false); };
+             Runtime::Current().Step(0.01);
+         },
+         "A.Update A.Disable B.Update", "B.Update"},
+        {"disabled by its own Update and enabled by a later one keeps its place",
+         [](Probe& A, Probe& B) {
+             A.DuringUpdate = [&A, bFirst = true]() mutable {
+                 if (std::exchange(bFirst, false)) {
+                     A.SetEnabled(false);
+                 }
+             };
+             B.DuringUpdate = [&A] { A.SetEnabled(true); };
+             Runtime::Current().Step(0.01);
+         },
+         "A.Update A.Disable B.Update A.Enable", "A.Update B.Update"},
         {"an inactive child stays off when its parent returns",
          [](Probe& A, Probe& B) {
              A.GetObject().SetActive(false);
