@@ -175,22 +175,6 @@ void Transform::RemoveObserver(ITransformObserver& Observer) {
     std::erase(m_Observers, &Observer);
 }
 
-// The position under a root, or under a parent that only moves, is found without a frame of its own: the whole way
-// is a call apart.
-void Transform::ComputePosition() const {
-    m_WorldState &= ~(PositionStale | ObserversTold);
-    if (!m_Parent) {
-        m_World.Position = m_Local.Position;
-        return;
-    }
-    m_Parent->m_bChildrenStale = false;
-    if (!m_Parent->IsMoveOnly()) {
-        ComputePositionFully();
-        return;
-    }
-    m_World.Position = m_Parent->TransformPoint(m_Local.Position);
-}
-
 [[gnu::noinline]] void Transform::ComputePositionFully() const {
     m_World.Position = m_Parent->TransformPointFully(m_Local.Position);
 }

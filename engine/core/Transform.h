@@ -184,4 +184,19 @@ inline std::optional<Transform::FTurnAboutZ> Transform::GetTurnAboutZ() const {
     return FTurnAboutZ{P.w * Q.z + P.z * Q.w, P.w * Q.w - P.z * Q.z, Outer.Scale * m_Local.Scale};
 }
 
+// The position under a root, or under a parent that only moves, is found inline, without a call.
+inline void Transform::ComputePosition() const {
+    m_WorldState &= ~(PositionStale | ObserversTold);
+    if (!m_Parent) {
+        m_World.Position = m_Local.Position;
+        return;
+    }
+    m_Parent->m_bChildrenStale = false;
+    if (!m_Parent->IsMoveOnly()) {
+        ComputePositionFully();
+        return;
+    }
+    m_World.Position = m_Parent->TransformPoint(m_Local.Position);
+}
+
 }  // namespace Engine
