@@ -51,14 +51,6 @@ Vec3 CatmullRomPath::GetHeading(float Share) const {
     return GetPoint(Share + HeadingReach) - GetPoint(Share - HeadingReach);
 }
 
-// The points just ahead and just behind are looked up from the point's own piece.
-CatmullRomPath::FCourse CatmullRomPath::GetCourse(float Share) const {
-    const float Distance = ToDistance(Share);
-    Settle(Distance);
-    return {Lanes::ToVec3(GetNearPoint(Distance)), Lanes::ToVec3(GetNearPoint(ToDistance(Share + HeadingReach)) -
-                                                                 GetNearPoint(ToDistance(Share - HeadingReach)))};
-}
-
 CatmullRomPath::FLanes CatmullRomPath::GetFarPoint(float Distance) const {
     return GetPointAt(Distance, FindAfter(Distance, m_Last.After));
 }

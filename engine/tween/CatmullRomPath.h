@@ -24,7 +24,7 @@ public:
         Vec3 Point;
         Vec3 Heading;
     };
-    // GetPoint and GetHeading together, with the lookups shared.
+    // GetPoint and GetHeading together, with the lookups shared. Inline in the step of a path that turns its object.
     FCourse GetCourse(float Share) const;
 
 private:
@@ -119,5 +119,13 @@ private:
     float m_Subdivisions;
     mutable FPiece m_Last;
 };
+
+// The points just ahead and just behind are looked up from the point's own piece.
+inline CatmullRomPath::FCourse CatmullRomPath::GetCourse(float Share) const {
+    const float Distance = ToDistance(Share);
+    Settle(Distance);
+    return {Lanes::ToVec3(GetNearPoint(Distance)), Lanes::ToVec3(GetNearPoint(ToDistance(Share + HeadingReach)) -
+                                                                 GetNearPoint(ToDistance(Share - HeadingReach)))};
+}
 
 }  // namespace Engine
