@@ -47,6 +47,19 @@ Runtime& Runtime::Current() {
     return *CurrentRuntime;
 }
 
+// Inline in Step, its only caller, which it would otherwise cost a call and a second set of saved registers.
+[[gnu::always_inline]] inline void Runtime::RunFixedSteps(World& Objects) {
+    const float FrameDelta = Time::DeltaTime();
+    for (; m_FixedTimeOwed >= Time::FixedDeltaTime - Time::Tolerance; m_FixedTimeOwed -= Time::FixedDeltaTime) {
+        Time::s_State.DeltaTime = static_cast<float>(Time::FixedDeltaTime);
+        Objects.RunFixedUpdate();
+        Services::Tick(EFramePhase::Physics);
+        Time::s_State.DeltaTime = FrameDelta;
+        // What a contact has just enabled gets its Update in this frame.
+        Objects.RunStarts();
+    }
+}
+
 void Runtime::Step(double RealDelta) {
     World& Objects = World::Get();
     Scheduler& Coroutines = Scheduler::Get();
@@ -55,7 +68,7 @@ void Runtime::Step(double RealDelta) {
     Objects.RunStarts();
     Services::Tick(EFramePhase::Input);
     Objects.RunStarts();
-    RunFixedSteps();
+    RunFixedSteps(Objects);
     Objects.RunUpdate();
     Coroutines.RunRoutines();
     Coroutines.RunTasks();
@@ -97,19 +110,6 @@ void Runtime::AdvanceClocks(double RealDelta) {
     Clocks.UnscaledTime += RealDelta;
     ++Clocks.FrameCount;
     m_FixedTimeOwed += ScaledDelta;
-}
-
-void Runtime::RunFixedSteps() {
-    World& Objects = World::Get();
-    const float FrameDelta = Time::DeltaTime();
-    for (; m_FixedTimeOwed >= Time::FixedDeltaTime - Time::Tolerance; m_FixedTimeOwed -= Time::FixedDeltaTime) {
-        Time::s_State.DeltaTime = static_cast<float>(Time::FixedDeltaTime);
-        Objects.RunFixedUpdate();
-        Services::Tick(EFramePhase::Physics);
-        Time::s_State.DeltaTime = FrameDelta;
-        // What a contact has just enabled gets its Update in this frame.
-        Objects.RunStarts();
-    }
 }
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class World;
+
 struct FRuntimeOptions {
     std::uint64_t Seed = 1;
     EClockSource ClockSource = EClockSource::Simulated;
@@ -45,7 +47,7 @@ public:
 
 private:
     void AdvanceClocks(double RealDelta);
-    void RunFixedSteps();
+    void RunFixedSteps(World& Objects);
 
     FRuntimeOptions m_Options;
     double m_FixedTimeOwed = 0;
