@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/HookList.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
@@ -34,6 +35,7 @@ public:
 
 private:
     friend class ContactDispatcher;
+    template <EHook>
     friend class HookList;
     friend class Object;
     friend class Strand;

@@ -5,40 +5,38 @@
 #include <algorithm>
 
 namespace Engine {
-
-HookList::HookList(EHook Hook)
-    : m_Hook(Hook),
-      m_Bit(Hook == EHook::FixedUpdate ? Behaviour::FixedUpdateBit
-            : Hook == EHook::Update    ? Behaviour::UpdateBit
-                                       : Behaviour::LateUpdateBit) {}
-
-void HookList::Add(Behaviour& Added) {
-    if (!((Added.m_UnusedHooks | Added.m_ListedHooks) & m_Bit)) {
-        Added.m_ListedHooks |= m_Bit;
-        m_Arrivals.push_back({Added.m_Serial, &Added});
-    }
+template <EHook Hook>
+constexpr std::uint8_t HookList<Hook>::Bit() {
+    return Hook == EHook::FixedUpdate ? Behaviour::FixedUpdateBit
+           : Hook == EHook::Update    ? Behaviour::UpdateBit
+                                      : Behaviour::LateUpdateBit;
 }
 
-void HookList::RunMembers() {
-    switch (m_Hook) {
-        case EHook::FixedUpdate:
-            return RunEach<&Behaviour::FixedUpdate>();
-        case EHook::Update:
-            return RunEach<&Behaviour::Update>();
-        case EHook::LateUpdate:
-            return RunEach<&Behaviour::LateUpdate>();
+template <EHook Hook>
+constexpr typename HookList<Hook>::FCall HookList<Hook>::Call() {
+    return Hook == EHook::FixedUpdate ? &Behaviour::FixedUpdate
+           : Hook == EHook::Update    ? &Behaviour::Update
+                                      : &Behaviour::LateUpdate;
+}
+
+template <EHook Hook>
+void HookList<Hook>::Add(Behaviour& Added) {
+    constexpr std::uint8_t Bit = HookList::Bit();
+    if (!((Added.m_UnusedHooks | Added.m_ListedHooks) & Bit)) {
+        Added.m_ListedHooks |= Bit;
+        m_Arrivals.push_back({Added.m_Serial, &Added});
     }
 }
 
 // Members stay where they are up to the first that drops out; only from there on are they moved up. A behaviour that
 // its own hook disables, or that turns out not to override the hook, drops out in the next pass, before the call it
 // would not get: staying listed until then keeps its place, which is where a return would have merged it.
-template <void (Behaviour::*Hook)()>
-void HookList::RunEach() {
-    const std::uint8_t Bit = m_Bit;
-    const auto Stays = [Bit](Behaviour& Each) {
+template <EHook Hook>
+void HookList<Hook>::RunMembers() {
+    constexpr std::uint8_t Bit = HookList::Bit();
+    const auto Stays = [](Behaviour& Each) {
         if (Each.m_bLive && !(Each.m_UnusedHooks & Bit)) {
-            (Each.*Hook)();
+            (Each.*Call())();
             return true;
         }
         Each.m_ListedHooks &= ~Bit;
@@ -61,14 +59,16 @@ void HookList::RunEach() {
     m_Members.erase(Kept, End);
 }
 
-void HookList::ForgetDestroyed() {
+template <EHook Hook>
+void HookList<Hook>::ForgetDestroyed() {
     const auto IsDestroyed = [](const Behaviour* Each) { return !Each->IsAlive(); };
     std::erase_if(m_Members, IsDestroyed);
     std::erase_if(m_Arrivals, [&](const FArrival& Each) { return IsDestroyed(Each.Added); });
 }
 
 // Merges from the back, in place.
-void HookList::MergeArrivals() {
+template <EHook Hook>
+void HookList<Hook>::MergeArrivals() {
     if (m_Arrivals.empty()) {
         return;
     }
@@ -87,5 +87,9 @@ void HookList::MergeArrivals() {
         }
     }
 }
+
+template class HookList<EHook::FixedUpdate>;
+template class HookList<EHook::Update>;
+template class HookList<EHook::LateUpdate>;
 
 }  // namespace Engine

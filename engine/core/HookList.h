@@ -7,14 +7,15 @@ namespace Engine {
 
 class Behaviour;
 
+// The per-frame hooks of behaviours.
+enum class EHook { FixedUpdate, Update, LateUpdate };
+
 // The behaviours that receive one per-frame hook, in creation order. Those that were disabled, or that do not
-// override the hook, drop out as the list is run, so they cost nothing afterwards.
+// override the hook, drop out as the list is run, so they cost nothing afterwards. One type for each hook, so that
+// running a list calls its hook without a switch.
+template <EHook Hook>
 class HookList {
 public:
-    enum class EHook { FixedUpdate, Update, LateUpdate };
-
-    explicit HookList(EHook Hook);
-
     // Takes effect with the next Run.
     void Add(Behaviour& Added);
     // Inline, as a list without arrivals, or without members at all, is the common case.
@@ -30,14 +31,14 @@ public:
     void ForgetDestroyed();
 
 private:
+    using FCall = void (Behaviour::*)();
+
+    // The hook's bit in a behaviour's hook flags, and the hook itself.
+    static constexpr std::uint8_t Bit();
+    static constexpr FCall Call();
     void MergeArrivals();
     void RunMembers();
-    // The loop of Run, made once for each hook so that no call goes through a switch.
-    template <void (Behaviour::*Hook)()>
-    void RunEach();
 
-    EHook m_Hook;
-    std::uint8_t m_Bit;
     std::vector<Behaviour*> m_Members;
     // With their serials, so that ordering them reads no behaviour.
     struct FArrival {
@@ -46,5 +47,9 @@ private:
     };
     std::vector<FArrival> m_Arrivals;
 };
+
+extern template class HookList<EHook::FixedUpdate>;
+extern template class HookList<EHook::Update>;
+extern template class HookList<EHook::LateUpdate>;
 
 }  // namespace Engine

@@ -69,9 +69,9 @@ private:
         Ref<Behaviour> Waiting;
     };
     std::vector<FStarting> m_Starting;
-    HookList m_FixedUpdate{HookList::EHook::FixedUpdate};
-    HookList m_Update{HookList::EHook::Update};
-    HookList m_LateUpdate{HookList::EHook::LateUpdate};
+    HookList<EHook::FixedUpdate> m_FixedUpdate;
+    HookList<EHook::Update> m_Update;
+    HookList<EHook::LateUpdate> m_LateUpdate;
     std::uint64_t m_LastSerial = 0;
     int m_BuildDepth = 0;
     bool m_bHasDestroyed = false;
