@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <limits>
 
 namespace Engine {
@@ -29,6 +30,18 @@ b2AABB MakeBounds(Vec2 Min, Vec2 Max) {
 b2AABB GetBounds(const FShape2D& Shape, float Margin = 0) {
     const Vec2 Extents = Shape.GetExtents() + Margin;
     return MakeBounds(Shape.Center - Extents, Shape.Center + Extents);
+}
+
+// b2TestOverlap, with the four differences told at once and one branch, as a cast tests a region's reaches in a row.
+bool IsOverlapping(const b2AABB& Reach, const b2AABB& Bounds) {
+    using namespace Lanes;
+    F4 Each;
+    F4 Area;
+    std::memcpy(&Each, &Reach, sizeof(Each));
+    std::memcpy(&Area, &Bounds, sizeof(Area));
+    const F4 Lower = __builtin_shufflevector(Area, Each, 0, 1, 4, 5);
+    const F4 Upper = __builtin_shufflevector(Each, Area, 2, 3, 6, 7);
+    return !AnyOf(std::bit_cast<U4>(Lower - Upper > 0.f));
 }
 
 bool Ignores(const FColliderProxy& Proxy, const Collider2D& Other) {
@@ -91,7 +104,7 @@ void PhysicsWorld::Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
 
         bool QueryCallback(int Node) const {
             FColliderProxy& Found = *static_cast<FColliderProxy*>(Tree.GetUserData(Node));
-            if (b2TestOverlap(Found.Reach, Bounds)) {
+            if (IsOverlapping(Found.Reach, Bounds)) {
                 Visit(Found);
             }
             return true;
@@ -103,7 +116,7 @@ void PhysicsWorld::Query(const b2AABB& Bounds, LayerMask Mask, TVisit Visit) {
             Tree->Query(&Callback, Bounds);
         }
         for (FColliderProxy* Proxy : Layer.Moving) {
-            if (b2TestOverlap(Proxy->Reach, Bounds)) {
+            if (IsOverlapping(Proxy->Reach, Bounds)) {
                 Visit(*Proxy);
             }
         }
@@ -155,7 +168,7 @@ void PhysicsWorld::QueryNear(const b2AABB& Bounds, LayerMask Mask, TVisit Visit)
         return;
     }
     for (FColliderProxy* Proxy : FindRegion(Bounds, Mask).Proxies) {
-        if (b2TestOverlap(Proxy->Reach, Bounds)) {
+        if (IsOverlapping(Proxy->Reach, Bounds)) {
             Visit(*Proxy);
         }
     }
