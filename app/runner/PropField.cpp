@@ -25,9 +25,9 @@ constexpr int BigShare = 4;
 // rounding can make up.
 constexpr float RoundingMargin = 1.0001f;
 
-// Hit points a second, for the walk along Way and the turn to the prop, then the drain.
-inline float Rate(float HP, Vec2 Way, float Speed, float DrainSeconds) {
-    return HP / (glm::length(Way) / Speed + DrainSeconds + PropOverhead);
+// Hit points a second, for the walk and the turn to the prop, then the drain.
+inline float Rate(float HP, float WalkSeconds, float DrainSeconds) {
+    return HP / (WalkSeconds + DrainSeconds + PropOverhead);
 }
 
 }  // namespace
@@ -226,9 +226,13 @@ std::optional<Vec2> PropField::FindBest(Vec3 From, float Speed, int Attack) {
     return Best.Way;
 }
 
-inline float PropField::FWeigher::RateOf(const LifeTimer& Life, Vec2 Way) const {
+inline float PropField::FWeigher::WalkSeconds(Vec2 Way) const {
+    return glm::length(Way) / Speed;
+}
+
+inline float PropField::FWeigher::RateOf(const LifeTimer& Life, float Walk) const {
     const float DrainSeconds = Life.InitialHP <= Attack ? 0 : Life.HPLeft / static_cast<float>(Attack);
-    return Rate(static_cast<float>(Life.InitialHP), Way, Speed, DrainSeconds);
+    return Rate(static_cast<float>(Life.InitialHP), Walk, DrainSeconds);
 }
 
 // The reach, of a rate that the best may have beaten since, passes most props over four at a time.
@@ -243,7 +247,7 @@ inline void PropField::WeighLeaf(const FBox& Leaf, const FReach& Reach, const FW
 }
 
 // A spot's rate with nothing to drain is the most its prop can pay, so the prop itself is weighed only when that
-// rate would win.
+// rate would win, with the walk worked out for it.
 inline void PropField::WeighQuad(const FQuad& Quad, const Lanes::U4& InReach, const FWeigher& Player,
                                  FChoice& Best) const {
     for (std::uint32_t Lane = 0; Lane < FQuad::Count; ++Lane) {
@@ -251,20 +255,22 @@ inline void PropField::WeighQuad(const FQuad& Quad, const Lanes::U4& InReach, co
             continue;
         }
         const Vec2 Way = Vec2(Quad.X[Lane], Quad.Y[Lane]) - Vec2(Player.From);
-        if (Best.IsBeatenBy(Rate(Quad.FullHP[Lane], Way, Player.Speed, 0), Quad.Index[Lane])) {
-            WeighAtSpot(Quad.Index[Lane], Way, Player, Best);
+        const float Walk = Player.WalkSeconds(Way);
+        if (Best.IsBeatenBy(Rate(Quad.FullHP[Lane], Walk, 0), Quad.Index[Lane])) {
+            WeighAtSpot(Quad.Index[Lane], Way, Walk, Player, Best);
         }
     }
 }
 
 // A prop that is not loose stands at its spot to the bit, so its collider and place are read only once it wins.
 // A loose one was weighed already.
-inline void PropField::WeighAtSpot(std::uint32_t Index, Vec2 Way, const FWeigher& Player, FChoice& Best) const {
+inline void PropField::WeighAtSpot(std::uint32_t Index, Vec2 Way, float Walk, const FWeigher& Player,
+                                   FChoice& Best) const {
     const FProp& Prop = m_Props[Index];
     if (Prop.bLoose || !Prop.Whole.IsAlive()) {
         return;
     }
-    const float PropRate = Player.RateOf(*Prop.Life, Way);
+    const float PropRate = Player.RateOf(*Prop.Life, Walk);
     if (Best.IsBeatenBy(PropRate, Index) && Prop.Collider->IsActiveAndEnabled()) {
         Best = {PropRate, Index, Way};
     }
@@ -276,7 +282,7 @@ inline void PropField::Weigh(std::uint32_t Index, const FWeigher& Player, FChoic
         return;
     }
     const Vec2 Way(Prop.Place->GetPosition() - Player.From);
-    const float PropRate = Player.RateOf(*Prop.Life, Way);
+    const float PropRate = Player.RateOf(*Prop.Life, Player.WalkSeconds(Way));
     if (Best.IsBeatenBy(PropRate, Index)) {
         Best = {PropRate, Index, Way};
     }

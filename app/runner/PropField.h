@@ -103,7 +103,8 @@ private:
 
     // What the weighing reads of the player.
     struct FWeigher {
-        float RateOf(const LifeTimer& Life, Engine::Vec2 Way) const;
+        float WalkSeconds(Engine::Vec2 Way) const;
+        float RateOf(const LifeTimer& Life, float Walk) const;
 
         Engine::Vec3 From;
         float Speed;
@@ -132,7 +133,7 @@ private:
     void UnwatchLoose();
     void WeighLeaf(const FBox& Leaf, const FReach& Reach, const FWeigher& Player, FChoice& Best) const;
     void WeighQuad(const FQuad& Quad, const Engine::Lanes::U4& InReach, const FWeigher& Player, FChoice& Best) const;
-    void WeighAtSpot(std::uint32_t Index, Engine::Vec2 Way, const FWeigher& Player, FChoice& Best) const;
+    void WeighAtSpot(std::uint32_t Index, Engine::Vec2 Way, float Walk, const FWeigher& Player, FChoice& Best) const;
     void Weigh(std::uint32_t Index, const FWeigher& Player, FChoice& Best) const;
 
     std::vector<FProp> m_Props;
