@@ -12,9 +12,13 @@
 namespace Engine {
 namespace {
 
+// Each part divided, or 0 where its divisor is a zero, all in one division without a branch; a lane that divides by a
+// zero, the unused fourth among them, is cleared.
 Vec3 DivideOrZero(const Vec3& Value, const Vec3& Divisor) {
-    const auto Divide = [](float A, float B) { return B == 0 ? 0 : A / B; };
-    return {Divide(Value.x, Divisor.x), Divide(Value.y, Divisor.y), Divide(Value.z, Divisor.z)};
+    using namespace Lanes;
+    const F4 By = Load(Divisor);
+    const U4 Divides = std::bit_cast<U4>(By != F4{});
+    return ToVec3(std::bit_cast<F4>(std::bit_cast<U4>(Load(Value) / By) & Divides));
 }
 
 // Rotation != NoRotation and Scale != Vec3(1), told from the bits: 1 has one form, and 0 two that differ in the sign.

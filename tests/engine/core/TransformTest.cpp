@@ -88,6 +88,24 @@ TEST_F(Transforms, ANoRotationOfNegativeZerosAndAUnitScaleLeavePointsAsTheyAre) 
     EXPECT_EQ(Bits(Parent.TransformPoint(Point)), Bits(Point));
 }
 
+// Each axis is divided by its own scale, to the bit, and one scaled to zero of either sign gives a positive 0.
+TEST_F(Transforms, InversePointsDivideEachAxisByItsScaleOrGiveZero) {
+    struct Case {
+        Vec3 Scale;
+        Vec3 Expected;
+    };
+    Parent.SetLocalPosition(Vec3(0));
+    Parent.SetLocalRotation(NoRotation);
+    for (const Case& C : std::initializer_list<Case>{{{0.5f, -4, 3}, {6, 1.75f, 2}},
+                                                     {{2, 0, -0.f}, {1.5f, 0, 0}},
+                                                     {{0, -0.f, 0}, {0, 0, 0}},
+                                                     {{-0.f, 0x1p-100f, -0x1p100f}, {0, -0x7p100f, -0x6p-100f}}}) {
+        SCOPED_TRACE(testing::Message() << C.Scale.x << " " << C.Scale.y << " " << C.Scale.z);
+        Parent.SetLocalScale(C.Scale);
+        EXPECT_EQ(Bits(Parent.InverseTransformPoint({3, -7, 6})), Bits(C.Expected));
+    }
+}
+
 // A fresh placement that only moves takes a shortcut; a stale one, or one that turns or scales, takes the whole way.
 TEST_F(Transforms, PointsComeOutAlikeFromAStaleAndAFreshPlacement) {
     struct FPose {
