@@ -187,6 +187,17 @@ void PhysicsWorld::EndRegionsAround(const FColliderProxy& Proxy) {
     }
 }
 
+void PhysicsWorld::LeaveRegions(const FColliderProxy& Proxy) {
+    if (!(m_RegionLayers & Layers::MaskOf(Proxy.Layer))) {
+        return;
+    }
+    for (FRegion& Region : m_Regions) {
+        if (Region.Mask & Layers::MaskOf(Proxy.Layer)) {
+            std::erase(Region.Proxies, &Proxy);
+        }
+    }
+}
+
 void PhysicsWorld::Add(FColliderProxy& Proxy) {
     Proxy.World = this;
     Proxy.Serial = Proxy.Serial == 0 ? ++m_SerialCount : Proxy.Serial;
@@ -209,7 +220,7 @@ void PhysicsWorld::Remove(FColliderProxy& Proxy) {
     }
     if (Proxy.IsIndexed()) {
         Extract(Proxy, Layer);
-        EndRegionsAround(Proxy);
+        LeaveRegions(Proxy);
     }
     if (!Proxy.Pairs.empty()) {
         m_Contacts.Drop([&](const FColliderProxy& A, const FColliderProxy& B) { return &A == &Proxy || &B == &Proxy; });

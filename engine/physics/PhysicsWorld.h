@@ -50,8 +50,8 @@ private:
     };
 
     // The colliders of some layers whose reaches overlapped an area, kept for the short casts that follow one another
-    // near a hero, which test each reach as it is now. A collider of those layers that takes a new reach there, or
-    // leaves the world from there, ends the region; one without layers is unused.
+    // near a hero, which test each reach as it is now. A collider of those layers that takes a new reach there ends the
+    // region, and one that leaves the world leaves every region that lists it; a region without layers is unused.
     struct FRegion {
         b2AABB Area{};
         LayerMask Mask = 0;
@@ -77,6 +77,8 @@ private:
     // Where in m_RegionHints the region last found for casts like these is noted.
     std::size_t HintFor(const b2AABB& Bounds, LayerMask Mask) const;
     void EndRegionsAround(const FColliderProxy& Proxy);
+    // Wherever its reach has gone since a region listed it.
+    void LeaveRegions(const FColliderProxy& Proxy);
 
     void RefreshShapes(LayerMask Mask) {
         if (Mask & m_StaleLayers) {

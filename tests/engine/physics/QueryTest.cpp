@@ -214,6 +214,30 @@ TEST_F(Queries, ACrowdThatKeepsChangingPlacesIsFoundWhereItStandsNow) {
     }
 }
 
+// A short ray is answered from colliders kept near it; one that moved away from there and then left the world must
+// not linger among them.
+TEST_F(Queries, AShortRayForgetsAColliderThatMovedAwayAndWasDestroyed) {
+    for (const bool bDestroyed : {false, true}) {
+        SCOPED_TRACE(bDestroyed);
+        Restart();
+        Collider2D& Box = Place<BoxCollider2D>({{1, 0}}, "Breakable");
+        Collider2D& Other = Place<BoxCollider2D>({{3, 0}}, "Breakable");
+        const auto Cast = [] { return Physics2D::Raycast({0, 0}, {1, 0}, 4).value_or(FRaycastHit2D{}).Collider; };
+        EXPECT_EQ(Cast(), &Box);
+        MoveTo(Box, {50, 0});
+        EXPECT_EQ(Cast(), &Other);
+        if (bDestroyed) {
+            Object::Destroy(&Box.GetObject());
+        } else {
+            Box.SetEnabled(false);
+        }
+        Step(1, Time::FixedDeltaTime);
+        EXPECT_EQ(Cast(), &Other);
+        MoveTo(Other, {60, 0});
+        EXPECT_EQ(Cast(), nullptr);
+    }
+}
+
 TEST_F(Queries, LayersKeepTheirNumbersAndRunOutWithAnError) {
     for (int Layer = 1; Layer < Layers::Count; ++Layer) {
         EXPECT_EQ(Layers::NameToLayer(std::to_string(Layer)), Layer);
