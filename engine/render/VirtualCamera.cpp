@@ -13,8 +13,8 @@ namespace Engine {
 namespace {
 
 // Turned by any finite rotation, a still picture stays +0 on every axis, so that turn is left out.
-Vec3 TurnShake(const Transform& Shot, const Vec3& Shake) {
-    return IsSameBits(Shake, Vec3(0)) ? Shake : Shot.GetRotation() * Shake;
+Vec3 TurnShake(const Transform& Shot, Vec2 Shake) {
+    return IsSameBits(Shake, Vec2(0)) ? Vec3(0) : Shot.GetRotation() * Vec3(Shake, 0);
 }
 
 // The main camera is a root on every frame of a match, where its world values are its local ones, so its place is
@@ -64,12 +64,15 @@ void VirtualCamera::OnDisable() {
     std::erase(Services::Get<CameraRig>().Shots, this);
 }
 
+// Each reference is tested once.
 void VirtualCamera::ShowOn(Camera& Output) {
     Transform& Shot = GetTransform();
-    if (Follow && m_Transposer) {
-        Shot.SetPosition(Follow->GetPosition() + m_Transposer->FollowOffset);
+    const Transform* Target = Follow;
+    if (const CameraTransposer* Transposer = m_Transposer; Target && Transposer) {
+        Shot.SetPosition(Target->GetPosition() + Transposer->FollowOffset);
     }
-    const Vec3 Shake(m_Noise ? m_Noise->GetDisplacement() : Vec2(0), 0);
+    const CameraNoise* Noise = m_Noise;
+    const Vec2 Shake = Noise ? Noise->GetDisplacement() : Vec2(0);
     TakeShot(Output, Shot.GetPosition() + TurnShake(Shot, Shake), Shot.GetRotation(), FieldOfView);
 }
 
