@@ -12,6 +12,8 @@ std::vector<FOwned> Owned;
 
 }  // namespace
 
+void Service::Tick() {}
+
 void Services::Install(std::unique_ptr<Service> Implementation, void (*Forget)(const Service&)) {
     if (Implementation->m_Phase) {
         s_Tickers[static_cast<std::size_t>(*Implementation->m_Phase)].push_back(Implementation.get());

@@ -29,8 +29,9 @@ protected:
 private:
     friend class Services;
 
-    // Called in the phase given to the constructor.
-    virtual void Tick() {}
+    // Called in the phase given to the constructor. Out of line: seen inline, this empty body has the frame loop test
+    // every service it ticks for it, though each of those has its own.
+    virtual void Tick();
 
     std::optional<EFramePhase> m_Phase;
 };
