@@ -170,9 +170,10 @@ inline bool AnyOf(const U4& Mask) {
     return std::bit_cast<U2>(Mask | __builtin_shufflevector(Mask, Mask, 2, 3, 0, 1))[0] != 0;
 }
 
-// glm's cross product: lane by lane, A.y * B.z - B.y * A.z and its turns.
+// glm's cross product: lane by lane, A.y * B.z - B.y * A.z and its turns. The differences are taken a turn early and
+// turned into place at the end, which saves a shuffle; products of the same two factors have the same bits.
 inline F4 Cross(const F4& A, const F4& B) {
-    return Pick<1, 2, 0, 3>(A) * Pick<2, 0, 1, 3>(B) - Pick<1, 2, 0, 3>(B) * Pick<2, 0, 1, 3>(A);
+    return Pick<1, 2, 0, 3>(A * Pick<1, 2, 0, 3>(B) - Pick<1, 2, 0, 3>(A) * B);
 }
 
 }  // namespace Lanes
