@@ -153,6 +153,12 @@ double AtanOfPositive(double X) {
     return AtanHigh[Base] - ((T * (Odd + Even) - AtanLow[Base]) - T);
 }
 
+// Atan2 away from its special cases: both finite, and neither zero.
+double AtanOfFinite(double Y, double X) {
+    const double Angle = AtanOfPositive(std::abs(Y / X));
+    return std::copysign(X > 0 ? Angle : Pi - (Angle - PiLow), Y);
+}
+
 double AtanOfBothInfinite(double Y, double X) {
     return std::copysign(X > 0 ? QuarterPi : 3 * QuarterPi, Y);
 }
@@ -224,8 +230,7 @@ double Atan2(double Y, double X) {
     if (std::isinf(X)) {
         return std::isinf(Y) ? AtanOfBothInfinite(Y, X) : std::copysign(X > 0 ? 0 : Pi, Y);
     }
-    const double Angle = AtanOfPositive(std::abs(Y / X));
-    return std::copysign(X > 0 ? Angle : Pi - (Angle - PiLow), Y);
+    return AtanOfFinite(Y, X);
 }
 
 float Atan2(float Y, float X) {
@@ -236,11 +241,13 @@ double Asin(double X) {
     return std::abs(X) > 1 ? std::numeric_limits<double>::quiet_NaN() : Atan2(X, std::sqrt(OneLessSquare(X)));
 }
 
+// Atan2(sqrt(1 - X^2), X) without its tests for NaNs and infinities, which cannot arise: the first argument is finite
+// and above zero but at the ends, where it is zero.
 float Acos(float X) {
-    if (!(std::abs(X) <= 1)) {
-        return std::numeric_limits<float>::quiet_NaN();
+    if (!(std::abs(X) < 1)) {
+        return std::abs(X) == 1 ? (X < 0 ? static_cast<float>(Pi) : 0.f) : std::numeric_limits<float>::quiet_NaN();
     }
-    return static_cast<float>(Atan2(std::sqrt(OneLessSquare(X)), static_cast<double>(X)));
+    return static_cast<float>(X == 0 ? HalfPi : AtanOfFinite(std::sqrt(OneLessSquare(X)), X));
 }
 
 float Exp2(float X) {

@@ -150,6 +150,8 @@ TEST(PortableMath, EdgesFollowTheCLibrary) {
                                                           {Cos(0.f), 1.f},
                                                           {Acos(1.f), 0.f},
                                                           {Acos(-1.f), FloatPi},
+                                                          {Acos(0.f), FloatPi / 2},
+                                                          {Acos(-0.f), FloatPi / 2},
                                                           {Exp2(0.f), 1.f},
                                                           {Exp2(127.f), 0x1p127f},
                                                           {Exp2(128.f), Infinity},
@@ -161,6 +163,23 @@ TEST(PortableMath, EdgesFollowTheCLibrary) {
     for (const float NotANumber : {Sin(Infinity), Cos(-Infinity), Tan(NAN), Atan2(NAN, 1.f), Acos(1.5f), Exp2(NAN),
                                    static_cast<float>(Asin(-1.5))}) {
         EXPECT_TRUE(std::isnan(NotANumber));
+    }
+}
+
+// Its own handling of the ends, of zero and of every other argument against the general arc tangent's.
+TEST(PortableMath, AcosGivesTheBitsOfItsArcTangent) {
+    const auto Bits = [](float Value) { return std::bit_cast<std::uint32_t>(Value); };
+    std::vector<float> Arguments{0.f, 1.f, 0x1p-149f, 0x1p-126f, 0x1p-24f, 0.5f, std::nextafter(1.f, 0.f)};
+    for (std::uint32_t Pattern = 0; Pattern < Bits(1.f); Pattern += 997) {
+        Arguments.push_back(std::bit_cast<float>(Pattern));
+    }
+    for (const float Magnitude : std::vector(Arguments)) {
+        Arguments.push_back(-Magnitude);
+    }
+    for (const float X : Arguments) {
+        const double Opposite = std::sqrt((1.0 - X) * (1.0 + X));
+        EXPECT_EQ(Bits(Acos(X)), Bits(static_cast<float>(Atan2(Opposite, static_cast<double>(X)))))
+            << std::hexfloat << X;
     }
 }
 
