@@ -16,12 +16,6 @@ namespace {
 constexpr int IntMin = std::numeric_limits<int>::min();
 constexpr int IntMax = std::numeric_limits<int>::max();
 
-template <class TVector>
-TVector UnitOrZero(const TVector& V) {
-    const float Length = std::sqrt(SqrLength(V));
-    return Length > 1e-5f ? V / Length : TVector(0);
-}
-
 // The turn by an angle whose half has these sine and cosine; glm's own would call the C library's.
 Quat AngleAxis(FSinCos Half, const Vec3& Axis) {
     return Quat(Half.Cos, Axis * Half.Sin);
@@ -65,14 +59,6 @@ float ToPositiveDegrees(double Radians) {
 }
 
 }  // namespace
-
-Vec2 Normalized(Vec2 V) {
-    return UnitOrZero(V);
-}
-
-Vec3 Normalized(const Vec3& V) {
-    return UnitOrZero(V);
-}
 
 int TruncateToInt(double Value) {
     return std::isnan(Value) ? 0 : static_cast<int>(Clamp<double>(Value, IntMin, IntMax));

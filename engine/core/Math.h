@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -64,9 +65,24 @@ inline bool IsNearlyZero(const Vec3& V) {
     return SqrLength(V) < 1e-10f;
 }
 
-// The unit vector, or zero for a length of 1e-5 or less.
-Vec2 Normalized(Vec2 V);
-Vec3 Normalized(const Vec3& V);
+namespace Detail {
+
+template <class TVector>
+TVector UnitOrZero(const TVector& V) {
+    const float Length = std::sqrt(SqrLength(V));
+    return Length > 1e-5f ? V / Length : TVector(0);
+}
+
+}  // namespace Detail
+
+// The unit vector, or zero for a length of 1e-5 or less. Inline, for the steering and contact code that asks it of
+// every step.
+inline Vec2 Normalized(Vec2 V) {
+    return Detail::UnitOrZero(V);
+}
+inline Vec3 Normalized(const Vec3& V) {
+    return Detail::UnitOrZero(V);
+}
 
 // Unlike std::clamp it accepts an inverted range: a value below Min gives Min, any other gives Max.
 template <class T>
