@@ -89,8 +89,10 @@ float SignedAngle(Vec2 From, Vec2 To) {
     if (Lengths < 1e-15f) {
         return 0;
     }
+    // The side is told before the angle is taken, so that only it is kept across the call.
+    const bool bClockwise = From.x * To.y - From.y * To.x < 0;
     const float Angle = Acos(Clamp(glm::dot(From, To) / Lengths, -1.f, 1.f)) * Rad2Deg;
-    return From.x * To.y - From.y * To.x < 0 ? -Angle : Angle;
+    return bClockwise ? -Angle : Angle;
 }
 
 // A finite sum has finite parts, whose sines and cosines multiply to no infinity or NaN.
