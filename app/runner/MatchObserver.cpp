@@ -10,18 +10,15 @@
 
 namespace Gorvane::App {
 
-void MatchObserver::Observe(const GameMode& Match) {
-    if (m_bRunning != GameMode::bRunning) {
-        m_bRunning = GameMode::bRunning;
-        if (m_bRunning) {
-            ++m_Report.Revives;
-        } else {
-            NoteGameOver(Match);
-        }
-    }
-    const bool bHalftime = Match.CombatUI->m_halfTimePanel->IsActiveAndEnabled();
-    if (!std::exchange(m_bHalftime, bHalftime) && bHalftime) {
-        ++m_Report.Halftimes;
+MatchObserver::MatchObserver(FMatchReport& Report, const GameMode& Match)
+    : m_Report(Report), m_Running(GameMode::bRunning), m_HalftimePanel(Match.CombatUI->m_halfTimePanel) {}
+
+void MatchObserver::NoteRunning(const GameMode& Match) {
+    m_bRunning = GameMode::bRunning;
+    if (m_bRunning) {
+        ++m_Report.Revives;
+    } else {
+        NoteGameOver(Match);
     }
 }
 

@@ -89,7 +89,7 @@ Task<> SimulatedPlayer::PlayMatch(FMatchReport& Report) {
 
     const Ref<GameMode> Match = GameMode::Find();
     Autopilot Thumb(*Match);
-    MatchObserver Observer(Report);
+    MatchObserver Observer(Report, *Match);
     const double Deadline = Time::UnscaledTime() + MatchPatience;
     // Polled where the task would go on each frame, and only once in a frame: the observer sees every frame there,
     // and the player wakes at a look's frame or once the match is gone.
