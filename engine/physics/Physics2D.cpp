@@ -4,11 +4,8 @@
 
 namespace Engine {
 
-std::optional<FRaycastHit2D> Physics2D::Raycast(Vec2 Origin, Vec2 Direction, float Distance, LayerMask Mask) {
-    if (IsNearlyZero(Direction)) {
-        return std::nullopt;
-    }
-    return PhysicsWorld::Get().Raycast(Origin, glm::normalize(Direction), Distance, Mask);
+std::optional<FRaycastHit2D> Physics2D::RaycastAlong(Vec2 Origin, Vec2 Direction, float Distance, LayerMask Mask) {
+    return PhysicsWorld::Get().Raycast(Origin, Direction, Distance, Mask);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircle(Vec2 Center, float Radius, LayerMask Mask) {

@@ -25,8 +25,14 @@ struct FRaycastHit2D {
 class Physics2D {
 public:
     // The nearest hit. Direction may have any length; zero hits nothing. A collider that holds Origin is not hit.
+    // Inline, so that a caller hands the unit direction straight on to the world's cast.
     static std::optional<FRaycastHit2D> Raycast(Vec2 Origin, Vec2 Direction, float Distance,
-                                                LayerMask Mask = Layers::All);
+                                                LayerMask Mask = Layers::All) {
+        if (IsNearlyZero(Direction)) {
+            return std::nullopt;
+        }
+        return RaycastAlong(Origin, glm::normalize(Direction), Distance, Mask);
+    }
     static std::vector<Collider2D*> OverlapCircle(Vec2 Center, float Radius, LayerMask Mask = Layers::All);
     // The colliders in contact with this one as of the last step; switching either side off ends a contact at once.
     static std::vector<Collider2D*> GetContacts(const Collider2D& Collider);
@@ -37,6 +43,10 @@ public:
     static void IgnoreLayerCollision(int LayerA, int LayerB, bool bIgnore = true);
     static bool GetIgnoreCollision(const Collider2D& A, const Collider2D& B);
     static bool GetIgnoreLayerCollision(int LayerA, int LayerB);
+
+private:
+    // Direction has length 1.
+    static std::optional<FRaycastHit2D> RaycastAlong(Vec2 Origin, Vec2 Direction, float Distance, LayerMask Mask);
 };
 
 }  // namespace Engine
