@@ -23,6 +23,14 @@ RoutineHandle Behaviour::StartRoutine(Routine Body) {
     return RoutineHandle(Started);
 }
 
+void Behaviour::OnCollisionStay2D(const Collision2D&) {
+    ForgetStayHook(CollisionStayBit);
+}
+
+void Behaviour::OnTriggerStay2D(Collider2D&) {
+    ForgetStayHook(TriggerStayBit);
+}
+
 void Behaviour::Refresh() {
     if (m_bHeld) {
         return;

@@ -60,10 +60,12 @@ private:
     virtual void OnApplicationFocus(bool /*bFocused*/) {}
     virtual void OnApplicationPause(bool /*bPaused*/) {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) { ForgetStayHook(CollisionStayBit); }
+    // The two stays' defaults are out of line, as seen inline they have each delivery test the listener for them,
+    // though a listener that keeps them is told once.
+    virtual void OnCollisionStay2D(const Collision2D&);
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D& /*Other*/) {}
-    virtual void OnTriggerStay2D(Collider2D& /*Other*/) { ForgetStayHook(TriggerStayBit); }
+    virtual void OnTriggerStay2D(Collider2D& Other);
     virtual void OnTriggerExit2D(Collider2D& /*Other*/) {}
 
     static constexpr std::uint8_t FixedUpdateBit = 1;
