@@ -34,6 +34,8 @@ void TweenTrack::LeaveCycle(int Cycle) {
     m_Cycle = Cycle;
 }
 
+void TweenTrack::Apply(float /*Amount*/) {}
+
 void TweenTrack::Play(double Elapsed) {
     PlayWith<false>(Elapsed, [this](float Amount) { Apply(Amount); });
 }

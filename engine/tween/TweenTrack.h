@@ -30,13 +30,13 @@ public:
         const double Now = Readings[static_cast<int>(m_Clock)];
         if (Now > m_TickTime) {
             m_TickTime = Now;
-            Play(Now - m_StartTime);
+            PlayAfterDelay(Now - m_StartTime);
         }
     }
     // Plays to a moment, in seconds since the tween was started.
     void Seek(double Elapsed) {
         if (IsActive()) {
-            Play(Elapsed);
+            PlayAfterDelay(Elapsed);
         }
     }
     // Puts the start value back and lets a completed tween play again.
@@ -60,14 +60,14 @@ protected:
     // Begun, with a duration, an ease and no curve, cycles that restart and no OnUpdate: most tracks once begun.
     // Such a track plays through PlayWith<true>, which leaves out the steps that these make no-ops.
     bool IsPlain() const { return m_bPlain; }
-    // Seek for an active tween; a track with its own Apply plays through PlayWith.
+    // Seek for an active tween past its delay; a track with its own Apply plays through PlayWith.
     virtual void Play(double Elapsed);
 
     // Play, with ApplyAmount in place of Apply: a final track passes its own Apply, to have it inline. Plain is true
     // only for a plain track.
     template <bool Plain, class TApply>
     void PlayWith(double Elapsed, const TApply& ApplyAmount) {
-        if (Elapsed + Time::Tolerance < m_Delay || (!Plain && !m_bBegun && !Start())) {
+        if (!Plain && !m_bBegun && !Start()) {
             return;
         }
         if (Elapsed + Time::Tolerance < GetLength()) [[likely]] {
@@ -93,9 +93,17 @@ private:
 
     // Called once, before the first Apply: the moment to read the start value.
     virtual void Begin() {}
-    // 0 is the start value and 1 the end value; some eases go beyond both.
-    virtual void Apply(float /*Amount*/) {}
+    // 0 is the start value and 1 the end value; some eases go beyond both. The empty default is out of line, so that
+    // the calls through the table are not guarded by a test against it.
+    virtual void Apply(float Amount);
 
+    // A tween in its delay writes nothing; tested before the virtual call, so that a waiting tween makes none.
+    void PlayAfterDelay(double Elapsed) {
+        if (Elapsed + Time::Tolerance < m_Delay) {
+            return;
+        }
+        Play(Elapsed);
+    }
     void SetClock(EClock Clock);
     // Works out the length anew, after a change of the duration, the delay or the cycles.
     void Measure();
