@@ -116,8 +116,29 @@ void Transform::RotateLocal(const Vec3& Degrees) {
     SetLocalRotation(glm::normalize(Compose(m_Local.Rotation, FromEuler(Degrees))));
 }
 
+// TurnBy, both in ToLocalRotation and in ComputeTurn, gives such a rotation its own bits.
+inline bool Transform::IsOwnWorldRotation(const Quat& Rotation) const {
+    return !m_Parent || (!(m_Parent->m_WorldState & Turned) && IsKeptByNoRotation(Rotation));
+}
+
+// The world scale and Scaled stay as they were read, and the world turn is marked unread, as a stale one would be.
+inline void Transform::SetOwnWorldRotation(const Quat& Rotation) {
+    if (!IsDifferent(std::exchange(m_Local.Rotation, Rotation), Rotation)) {
+        return;
+    }
+    Invalidate(TurnStale);
+    m_World.Rotation = Rotation;
+    m_WorldState = (m_WorldState & ~(TurnStale | Turned)) | (IsTurned(Rotation) ? Turned : 0) | TurnUnread;
+}
+
+// The hero turns this way every frame, with its world turn read fresh here.
 void Transform::RotateWorld(const Quat& Turn) {
-    SetRotation(glm::normalize(Compose(Turn, GetRotation())));
+    const Quat Rotation = glm::normalize(Compose(Turn, GetRotation()));
+    if (IsOwnWorldRotation(Rotation)) {
+        SetOwnWorldRotation(Rotation);
+    } else {
+        SetRotation(Rotation);
+    }
 }
 
 void Transform::SetParent(Transform* Parent, EKeep Keep) {
@@ -184,6 +205,13 @@ void Transform::RemoveObserver(ITransformObserver& Observer) {
 }
 
 void Transform::ComputeTurn() const {
+    if (!(m_WorldState & TurnStale)) {
+        if (m_Parent) {
+            m_Parent->m_bChildrenStale = false;
+        }
+        m_WorldState &= ~(ObserversTold | TurnUnread);
+        return;
+    }
     if (!m_Parent) {
         m_World.Rotation = m_Local.Rotation;
         m_World.Scale = m_Local.Scale;
@@ -193,14 +221,14 @@ void Transform::ComputeTurn() const {
         m_World.Rotation = TurnBy(Outer.Rotation, m_Parent->m_WorldState & Turned, m_Local.Rotation);
         m_World.Scale = Outer.Scale * m_Local.Scale;
     }
-    m_WorldState = (m_WorldState & ~(TurnStale | ObserversTold | Turned | Scaled)) |
+    m_WorldState = (m_WorldState & ~(TurnStale | ObserversTold | Turned | Scaled | TurnUnread)) |
                    (IsTurned(m_World.Rotation) ? Turned : 0) | (IsScaled(m_World.Scale) ? Scaled : 0);
 }
 
 // Most calls find the observers told and the descendants stale already: inline into each setter, ahead of a call.
 [[gnu::always_inline]] inline void Transform::Invalidate(std::uint8_t Parts) {
     const std::uint8_t Was = std::exchange(m_WorldState, m_WorldState | Parts | ObserversTold);
-    if ((Was & ObserversTold) && (Was & Stale)) {
+    if ((Was & ObserversTold) && (Was & (Stale | TurnUnread))) {
         return;
     }
     Spread(Was);
@@ -209,7 +237,7 @@ void Transform::ComputeTurn() const {
 // The observers are told again once a part has been computed since; the descendants are stale already unless the
 // whole placement was fresh, and the children often are even then, when none has been read since the last spread.
 void Transform::Spread(std::uint8_t Was) {
-    if (!(Was & Stale) && !m_bChildrenStale) {
+    if (!(Was & (Stale | TurnUnread)) && !m_bChildrenStale) {
         SpreadToChildren(Was);
     } else if (!(Was & ObserversTold)) {
         TellObservers();

@@ -115,13 +115,13 @@ private:
     }
     // The world rotation and scale, which a move of the transform itself leaves as they are.
     const FPlacement& GetTurn() const {
-        if (m_WorldState & TurnStale) {
+        if (m_WorldState & (TurnStale | TurnUnread)) {
             ComputeTurn();
         }
         return m_World;
     }
     static bool TurnsAboutZ(const Quat& Rotation) { return AreZeros(Rotation.x, Rotation.y); }
-    bool IsMoveOnly() const { return !(m_WorldState & (Stale | Turned | Scaled)); }
+    bool IsMoveOnly() const { return !(m_WorldState & (Stale | TurnUnread | Turned | Scaled)); }
     Vec3 TransformPointFully(const Vec3& Local) const;
     Vec3 InverseTransformPointFully(const Vec3& World) const;
     // The local values that give these world ones.
@@ -133,17 +133,25 @@ private:
     void ComputePosition() const;
     void ComputePositionFully() const;
     void ComputeTurn() const;
+    // Whether a world rotation is its own local one and the world rotation computed from that, with the parent's turn
+    // fresh: under no parent, or under one that does not turn, for a rotation that no rotation leaves as it is.
+    bool IsOwnWorldRotation(const Quat& Rotation) const;
+    // Sets a rotation of that kind as the local one, with the world turn written at once from the one read before.
+    void SetOwnWorldRotation(const Quat& Rotation);
     // Which parts of the world placement are stale, and whether the observers have heard of it since a part was
     // last computed. A part that is computed reads the whole of the parent's placement, so a transform with a stale
     // part has a subtree that is stale throughout. Turned and Scaled say, of the world turn last computed, that its
-    // rotation or scale is not none, for the shortcuts of TransformPoint and InverseTransformPoint.
+    // rotation or scale is not none, for the shortcuts of TransformPoint and InverseTransformPoint. TurnUnread marks a
+    // world turn written ahead of its first read: it counts as stale for the notifications and the descendants, and
+    // reading it counts as computing it.
     enum EWorldState : std::uint8_t {
         PositionStale = 1,
         TurnStale = 2,
         Stale = 3,
         ObserversTold = 4,
         Turned = 8,
-        Scaled = 16
+        Scaled = 16,
+        TurnUnread = 32
     };
 
     void Invalidate(std::uint8_t Parts = Stale);

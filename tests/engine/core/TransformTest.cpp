@@ -305,6 +305,73 @@ TEST_F(Transforms, APoseSetAtOnceMatchesAMoveThenATurnAndIsHeardOnce) {
 }
 
 // Zero angles, signed ones among them, turn exactly as the sine and cosine of their halves say, bit for bit.
+// A world turn takes a shortcut for a rotation that is its own local and world one, under no parent or one that does
+// not turn; the twin takes the world rotation through SetRotation. Both give the same bits to the turned transform and
+// its child, and their observers hear alike: once per read, whichever part is read.
+TEST_F(Transforms, AWorldTurnMatchesSettingTheTurnedRotation) {
+    struct FCounter final : ITransformObserver {
+        int Calls = 0;
+        void OnTransformChanged() override { ++Calls; }
+    };
+    struct FCase {
+        Quat Outer;
+        Vec3 Start;
+        float Degrees;
+    };
+    const std::function<void(Transform&)> Reads[] = {[](Transform& T) { T.GetPosition(); },
+                                                     [](Transform& T) { T.GetRotation(); },
+                                                     [](Transform& T) {
+                                                         T.InverseTransformPoint({1, 2, 3});
+                                                     }};
+    for (const FCase& Case :
+         {FCase{NoRotation, {0, 0, 30}, 10}, FCase{NoRotation, {0, 0, -30}, -10}, FCase{NoRotation, {0, 0, 0}, 0.5f},
+          FCase{FromEuler({0, 0, 45}), {0, 0, 30}, 10}, FCase{FromEuler({20, 0, 0}), {0, 0, 5}, 90}}) {
+        for (const bool bUnderParent : {false, true}) {
+            SCOPED_TRACE(testing::Message() << Case.Degrees << (bUnderParent ? " under a parent" : " as a root"));
+            std::array<Transform*, 2> Turned{};
+            std::array<Transform*, 2> Children{};
+            std::array<FCounter, 2> Heard;
+            for (int Index = 0; Index < 2; ++Index) {
+                Transform& Outer = Object::Create("Outer").GetTransform();
+                Outer.SetLocalPosition({1, -2, 0});
+                Outer.SetLocalRotation(Case.Outer);
+                Turned[Index] = &Object::Create("Turned", bUnderParent ? &Outer : nullptr).GetTransform();
+                Turned[Index]->SetLocalPosition({3, 1, 0});
+                Turned[Index]->SetLocalEulerAngles(Case.Start);
+                Children[Index] = &Object::Create("Child", Turned[Index]).GetTransform();
+                Children[Index]->SetLocalPosition({0, 2, -1});
+                Turned[Index]->AddObserver(Heard[Index]);
+            }
+            Transform& Shortcut = *Turned[0];
+            Transform& Twin = *Turned[1];
+            const auto TurnBoth = [&] {
+                const Quat Turn = RotationAboutZ(Case.Degrees);
+                Shortcut.RotateWorld(Turn);
+                Twin.SetRotation(glm::normalize(Compose(Turn, Twin.GetRotation())));
+                EXPECT_EQ(Heard[0].Calls, Heard[1].Calls);
+            };
+            for (const auto& Read : Reads) {
+                TurnBoth();
+                Read(Shortcut);
+                Read(Twin);
+                TurnBoth();
+                TurnBoth();
+                EXPECT_EQ(Bits(Shortcut.GetLocalRotation()), Bits(Twin.GetLocalRotation()));
+                EXPECT_EQ(Bits(Shortcut.InverseTransformPoint({-4, 0.5f, 2})),
+                          Bits(Twin.InverseTransformPoint({-4, 0.5f, 2})));
+                EXPECT_EQ(Bits(Children[0]->GetPosition()), Bits(Children[1]->GetPosition()));
+                EXPECT_EQ(Bits(Children[0]->GetRotation()), Bits(Children[1]->GetRotation()));
+                EXPECT_EQ(Bits(Shortcut.GetRotation()), Bits(Twin.GetRotation()));
+            }
+            EXPECT_EQ(Heard[0].Calls, Heard[1].Calls);
+            EXPECT_GE(Heard[0].Calls, 3);
+            for (int Index = 0; Index < 2; ++Index) {
+                Turned[Index]->RemoveObserver(Heard[Index]);
+            }
+        }
+    }
+}
+
 TEST_F(Transforms, ZeroEulerAnglesKeepTheSignsOfTheirZeros) {
     for (const Vec3 Angles : {Vec3(0, 0, -0.f), Vec3(-0.f, 0, 0), Vec3(0, -0.f, 25), Vec3(-0.f, -0.f, -0.f),
                               Vec3(40, 0, -0.f), Vec3(-1e-44f, 0, 1e-44f), Vec3(0, 0, 0)}) {
