@@ -304,7 +304,6 @@ TEST_F(Transforms, APoseSetAtOnceMatchesAMoveThenATurnAndIsHeardOnce) {
     Child.RemoveObserver(Counter);
 }
 
-// Zero angles, signed ones among them, turn exactly as the sine and cosine of their halves say, bit for bit.
 // A world turn takes a shortcut for a rotation that is its own local and world one, under no parent or one that does
 // not turn; the twin takes the world rotation through SetRotation. Both give the same bits to the turned transform and
 // its child, and their observers hear alike: once per read, whichever part is read.
@@ -372,6 +371,7 @@ TEST_F(Transforms, AWorldTurnMatchesSettingTheTurnedRotation) {
     }
 }
 
+// Zero angles, signed ones among them, turn exactly as the sine and cosine of their halves say, bit for bit.
 TEST_F(Transforms, ZeroEulerAnglesKeepTheSignsOfTheirZeros) {
     for (const Vec3 Angles : {Vec3(0, 0, -0.f), Vec3(-0.f, 0, 0), Vec3(0, -0.f, 25), Vec3(-0.f, -0.f, -0.f),
                               Vec3(40, 0, -0.f), Vec3(-1e-44f, 0, 1e-44f), Vec3(0, 0, 0)}) {
