@@ -329,11 +329,14 @@ private:
         GetRuntime().EnterForeground(AnyAbsence());
     }
 
-    // Matches are long, and most of what can go wrong does so at their end.
+    // Matches are long, and most of what can go wrong does so at their end. Time bought on the times-up popup lasts
+    // 30 seconds, so no clock runs out while that popup is still closing.
     void HastenTheEnd() {
         if (Chance(0.5f)) {
-            Note("is short of time");
-            Match().AddExtraTime(std::min(Pick({1.f, 2.f, 5.f}) - Match().GetGameTime(), 0.f), false);
+            if (!Hud().TimesUpPanel->IsShown()) {
+                Note("is short of time");
+                Match().AddExtraTime(std::min(Pick({1.f, 2.f, 5.f}) - Match().GetGameTime(), 0.f), false);
+            }
         } else if (GameInstance::SelectedGameMode != EGameMode::DESTROY) {
             Note("is eaten");
             Player().HandleDeath(false);
