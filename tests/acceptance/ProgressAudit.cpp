@@ -131,8 +131,14 @@ void ProgressAudit::ChargeGains(const FState& Now) {
     if (Now.Rating != m_Seen.Rating) {
         Charge("stars", {ECause::MatchStars});
     }
+    // A match pays its share on the results screen; in the lobby or in play only an ad pays, whose reward may come
+    // after the player has gone on to a match.
     if (Now.Profile.OpenedSkinPercent > m_Seen.Profile.OpenedSkinPercent) {
-        Charge("hero progress", {Now.bInLobby ? ECause::Ad : ECause::MatchHeroShare, ECause::Ad, ECause::OfflineAd});
+        if (Now.bInLobby || Now.bRunning) {
+            Charge("hero progress", {ECause::Ad, ECause::OfflineAd});
+        } else {
+            Charge("hero progress", {ECause::MatchHeroShare, ECause::Ad, ECause::OfflineAd});
+        }
     }
     if (Now.Profile.OpenedSkinIdx > m_Seen.Profile.OpenedSkinIdx + 1) {
         throw std::runtime_error("Two heroes were unlocked at once");
