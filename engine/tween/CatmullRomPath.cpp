@@ -35,24 +35,22 @@ CatmullRomPath::CatmullRomPath(std::span<const Vec3> Waypoints, int Subdivisions
     m_Distances.resize(m_Segments.size() * Pieces + 1);
     Vec3 Previous = First;
     for (std::size_t Index = 1; Index < m_Distances.size(); ++Index) {
-        const Vec3 Point = Lanes::ToVec3(Evaluate(static_cast<float>(Index) / m_Subdivisions));
+        const Vec3 Point = Lanes::ToVec3(PointAt(SpotAt(static_cast<float>(Index) / m_Subdivisions)));
         m_Distances[Index] = m_Distances[Index - 1] + glm::distance(Previous, Point);
         Previous = Point;
     }
 }
 
 Vec3 CatmullRomPath::GetPoint(float Share) const {
-    const float Distance = ToDistance(Share);
-    Settle(Distance);
-    return Lanes::ToVec3(GetNearPoint(Distance));
+    return Lanes::ToVec3(PointAt(FindSpotOf(Share)));
 }
 
 Vec3 CatmullRomPath::GetHeading(float Share) const {
-    return GetPoint(Share + HeadingReach) - GetPoint(Share - HeadingReach);
+    return Lanes::ToVec3(HeadingAt(FindSpotOf(Share)));
 }
 
-CatmullRomPath::FLanes CatmullRomPath::GetFarPoint(float Distance) const {
-    return GetPointAt(Distance, FindAfter(Distance, m_Last.After));
+CatmullRomPath::FSpot CatmullRomPath::FindFarSpot(float Distance) const {
+    return FindSpot(Distance, FindAfter(Distance, m_Last.After));
 }
 
 CatmullRomPath::FPiece CatmullRomPath::MakePiece(std::size_t After) const {

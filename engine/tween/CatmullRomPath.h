@@ -17,7 +17,7 @@ public:
 
     // The point after a share, 0 to 1, of the path's length.
     Vec3 GetPoint(float Share) const;
-    // The way the path runs there; not of unit length.
+    // The way the path runs there, its tangent; not of unit length, and none on a path without length.
     Vec3 GetHeading(float Share) const;
 
     struct FCourse {
@@ -40,7 +40,12 @@ private:
         FLanes Cube;
     };
 
-    static constexpr float HeadingReach = 0.002f;
+    // Where a distance lies: a segment's cubic and the share of the way along it. The path's end has no cubic, so
+    // that its point is the last waypoint exactly.
+    struct FSpot {
+        const FSegment* Piece;
+        float T;
+    };
 
     float ToDistance(float Share) const { return Clamp01(Share) * m_Distances.back(); }
     // The first subdivision point farther than Distance, as std::upper_bound finds it. It walks from From with
@@ -55,17 +60,17 @@ private:
         }
         return After;
     }
-    // The point at Distance, with After as FindAfter gives it.
-    FLanes GetPointAt(float Distance, std::size_t After) const {
+    // The spot at Distance, with After as FindAfter gives it.
+    FSpot FindSpot(float Distance, std::size_t After) const {
         if (After == m_Distances.size()) {
-            return m_End;
+            return {nullptr, 1};
         }
         const std::ptrdiff_t Before = After - 1;
         const float Piece = Before + (Distance - m_Distances[Before]) / (m_Distances[After] - m_Distances[Before]);
-        return Evaluate(Piece / m_Subdivisions);
+        return SpotAt(Piece / m_Subdivisions);
     }
 
-    // The subdivision piece where the last lookup ended, as GetPointAt reads it: a tween asks for nearby distances,
+    // The subdivision piece where the last lookup ended, as FindSpot reads it: a tween asks for nearby distances,
     // frame after frame. Its range holds no distance at the ends of the path, nor one that is not a number.
     struct FPiece {
         std::size_t After = 0;
@@ -73,8 +78,8 @@ private:
         float End = -std::numeric_limits<float>::infinity();
         float Length = 0;
         float Before = 0;
-        // The segment that Evaluate finds for the piece's start, which most positions in the piece share: its
-        // index, that index as a float, and a copy of its cubic.
+        // The segment that SpotAt finds for the piece's start, which most positions in the piece share: its index,
+        // that index as a float, and a copy of its cubic.
         int Segment = 0;
         float SegmentStart = 0;
         FSegment Cubic{};
@@ -88,26 +93,44 @@ private:
             m_Last = MakePiece(FindAfter(Distance, m_Last.After));
         }
     }
-    // GetPointAt, through the last piece when it holds Distance.
-    FLanes GetNearPoint(float Distance) const {
+    // The spot after a share of the path's length.
+    FSpot FindSpotOf(float Share) const {
+        const float Distance = ToDistance(Share);
+        Settle(Distance);
+        return FindNearSpot(Distance);
+    }
+    // FindSpot, through the last piece when it holds Distance.
+    FSpot FindNearSpot(float Distance) const {
         if (m_Last.Holds(Distance)) {
             const float Position = (m_Last.Before + (Distance - m_Last.Start) / m_Last.Length) / m_Subdivisions;
             if (static_cast<int>(Position) == m_Last.Segment) {
-                return Cubic(m_Last.Cubic, Position - m_Last.SegmentStart);
+                return {&m_Last.Cubic, Position - m_Last.SegmentStart};
             }
-            return Evaluate(Position);
+            return SpotAt(Position);
         }
-        return GetFarPoint(Distance);
+        return FindFarSpot(Distance);
     }
-    // GetPointAt, searched for from the last piece.
-    FLanes GetFarPoint(float Distance) const;
+    // FindSpot, searched for from the last piece.
+    FSpot FindFarSpot(float Distance) const;
     // Waypoint n lies at position n.
-    FLanes Evaluate(float Position) const {
+    FSpot SpotAt(float Position) const {
         const int Segment = std::min(static_cast<int>(Position), m_LastSegment);
-        return Cubic(m_Segments[Segment], Position - Segment);
+        return {&m_Segments[Segment], Position - Segment};
+    }
+    FLanes PointAt(const FSpot& Spot) const { return Spot.Piece ? Cubic(*Spot.Piece, Spot.T) : m_End; }
+    // The end runs as the last segment ends.
+    FLanes HeadingAt(const FSpot& Spot) const {
+        if (Spot.Piece) {
+            return Tangent(*Spot.Piece, Spot.T);
+        }
+        return m_Segments.empty() ? FLanes{} : Tangent(m_Segments.back(), Spot.T);
     }
     static FLanes Cubic(const FSegment& Piece, float T) {
         return Piece.Start + (0.5f * T) * (Piece.Linear + T * (Piece.Square + T * Piece.Cube));
+    }
+    // The cubic's derivative, twice over.
+    static FLanes Tangent(const FSegment& Piece, float T) {
+        return Piece.Linear + T * (2.f * Piece.Square + (3.f * T) * Piece.Cube);
     }
 
     std::vector<FSegment> m_Segments;
@@ -120,12 +143,9 @@ private:
     mutable FPiece m_Last;
 };
 
-// The points just ahead and just behind are looked up from the point's own piece.
 inline CatmullRomPath::FCourse CatmullRomPath::GetCourse(float Share) const {
-    const float Distance = ToDistance(Share);
-    Settle(Distance);
-    return {Lanes::ToVec3(GetNearPoint(Distance)), Lanes::ToVec3(GetNearPoint(ToDistance(Share + HeadingReach)) -
-                                                                 GetNearPoint(ToDistance(Share - HeadingReach)))};
+    const FSpot Spot = FindSpotOf(Share);
+    return {Lanes::ToVec3(PointAt(Spot)), Lanes::ToVec3(HeadingAt(Spot))};
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace Engine {
@@ -36,6 +37,19 @@ TEST(CatmullRomPath, GivesTheSameCourseAlongAWalkAsWhenAskedAfresh) {
         const CatmullRomPath::FCourse Course = Walked.GetCourse(Share);
         ASSERT_TRUE(IsSameBits(Course.Point, CatmullRomPath(Waypoints, 10).GetPoint(Share)));
         ASSERT_TRUE(IsSameBits(Course.Heading, CatmullRomPath(Waypoints, 10).GetHeading(Share)));
+    }
+}
+
+// The heading is the path's tangent: it points where the next stretch of the path goes, at its ends too.
+TEST(CatmullRomPath, HeadsWhereThePathGoes) {
+    const Vec3 Waypoints[] = {{0, 0, 0}, {4, 1, 0}, {5, 5, 1}, {1, 6, 0}, {-2, 2, 0}};
+    const CatmullRomPath Path(Waypoints, 10);
+    constexpr float Reach = 1e-3f;
+    for (int Index = 0; Index <= 200; ++Index) {
+        const float Share = Index / 200.f;
+        SCOPED_TRACE(Share);
+        const Vec3 Chord = Path.GetPoint(std::min(Share + Reach, 1.f)) - Path.GetPoint(std::max(Share - Reach, 0.f));
+        EXPECT_LT(glm::distance(glm::normalize(Path.GetHeading(Share)), glm::normalize(Chord)), 1e-2f);
     }
 }
 
