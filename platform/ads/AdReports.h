@@ -9,6 +9,8 @@ namespace Platform {
 struct FAdDetails {
     std::string AdNetwork;
     std::string AdUnitId;
+    // Which showing of an ad the report is about; empty before the ad is displayed.
+    std::string ImpressionId;
 };
 
 // Why a start, a load or a show failed.
@@ -31,7 +33,7 @@ struct FImpression {
     bool HasRevenue() const { return Revenue > 0.0; }
 };
 
-// Texts for logs. They leave out the ad-unit id, which is an account setting.
+// Texts for logs. They leave out the ad-unit id, which is an account setting, and the impression id.
 std::string ToString(const FAdDetails& Details);
 std::string ToString(const FAdError& Error);
 std::string ToString(const FImpression& Impression);

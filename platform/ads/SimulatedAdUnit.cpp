@@ -4,6 +4,8 @@
 #include "platform/common/Chance.h"
 #include "platform/connectivity/SimulatedConnectivity.h"
 
+#include <fmt/core.h>
+
 namespace Platform {
 
 namespace {
@@ -21,6 +23,10 @@ std::optional<FAdError> FSimulatedAdUnit::RollLoad() const {
         return FAdError{NoFillCode, "No fill"};
     }
     return std::nullopt;
+}
+
+FAdDetails FSimulatedAdUnit::GetImpressionDetails() const {
+    return {Network, AdUnitId, fmt::format("{}-{}", Format, Impressions)};
 }
 
 void FSimulatedAdUnit::ReportImpression() {

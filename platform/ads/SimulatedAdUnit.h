@@ -27,6 +27,8 @@ struct FSimulatedAdUnit {
     bool bOnScreen = false;
 
     FAdDetails GetDetails() const { return {Network, AdUnitId}; }
+    // The details of a display that has just been reported, under an id of its own.
+    FAdDetails GetImpressionDetails() const;
     // Decides a load that ends now; none means that it was filled.
     std::optional<FAdError> RollLoad() const;
     void ReportImpression();

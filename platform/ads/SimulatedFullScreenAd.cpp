@@ -41,7 +41,8 @@ void SimulatedFullScreenAd::Display() {
     const bool bWatched = !Chance(m_Unit.EarlyCloseRate);
     CallLater(*this, m_Mediation.AdSeconds * (bWatched ? 1 : 0.5), [this, bWatched] { Close(bWatched); });
     m_Unit.ReportImpression();
-    OnDisplayed.Raise(m_Unit.GetDetails());
+    m_Shown = m_Unit.GetImpressionDetails();
+    OnDisplayed.Raise(m_Shown);
 }
 
 void SimulatedFullScreenAd::Close(bool bWatched) {
@@ -50,7 +51,8 @@ void SimulatedFullScreenAd::Close(bool bWatched) {
 
     const Engine::Ref<IAd> Self = this;
     if (bWatched && &m_Unit == &m_Mediation.Rewarded) {
-        const auto Reward = [this] { OnRewarded.Raise(m_Unit.GetDetails()); };
+        // A late reward still names the display that earned it, whatever has been shown since.
+        const auto Reward = [this, Shown = m_Shown] { OnRewarded.Raise(Shown); };
         if (m_Mediation.LateRewardSeconds) {
             CallLater(*this, *m_Mediation.LateRewardSeconds, Reward);
         } else {
@@ -58,7 +60,7 @@ void SimulatedFullScreenAd::Close(bool bWatched) {
         }
     }
     if (Self) {
-        OnClosed.Raise(m_Unit.GetDetails());
+        OnClosed.Raise(m_Shown);
     }
 }
 

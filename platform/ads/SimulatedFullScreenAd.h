@@ -22,6 +22,8 @@ private:
     const SimulatedAdMediation& m_Mediation;
     FSimulatedAdUnit& m_Unit;
     bool m_bReady = false;
+    // The details of the last display, which its close and its reward report.
+    FAdDetails m_Shown;
 };
 
 }  // namespace Platform

@@ -145,13 +145,15 @@ void LevelPlayComp::CreateRewarded() {
         LogCallback("Rewarded_OnAdLoadFailed", Error);
         RetryAfter(LoadRetrySeconds, &LevelPlayComp::LoadRewarded);
     });
-    m_rewardedAd->OnDisplayed.Add(
-        this, [this](const FAdDetails& Details) { LogCallback("Rewarded_OnAdDisplayed With AdInfo", Details); });
+    m_rewardedAd->OnDisplayed.Add(this, [this](const FAdDetails& Details) {
+        LogCallback("Rewarded_OnAdDisplayed With AdInfo", Details);
+        m_AwaitedImpression = Details.ImpressionId;
+    });
     m_rewardedAd->OnDisplayFailed.Add(this, [this](const FAdError& Error) {
         LogCallback("Rewarded_OnAdDisplayFailed", Error);
         m_RewardedShow = ERewardedShow::None;
         e_onDisplayAdError.Raise(Error, EAdType::REWARDED);
-        e_onFinishAds.Raise(false);
+        AnswerRewarded(false);
         LoadRewarded();
     });
     m_rewardedAd->OnRewarded.Add(this, &LevelPlayComp::OnRewardEarned);
@@ -160,11 +162,15 @@ void LevelPlayComp::CreateRewarded() {
 
 void LevelPlayComp::OnRewardEarned(const FAdDetails& Details) {
     LogCallback("Rewarded_OnAdRewarded", Details);
+    if (m_AwaitedImpression != Details.ImpressionId) {
+        Log::Warning("[Brenvik] A reward came for a rewarded ad that was answered already; it is dropped");
+        return;
+    }
     m_LateRewardWait.Stop();
     if (IsRewardedAdOpen()) {
         m_RewardedShow = ERewardedShow::Earned;
     }
-    e_onFinishAds.Raise(true);
+    AnswerRewarded(true);
 }
 
 void LevelPlayComp::OnRewardedClosed(const FAdDetails& Details) {
@@ -172,7 +178,7 @@ void LevelPlayComp::OnRewardedClosed(const FAdDetails& Details) {
     if (std::exchange(m_RewardedShow, ERewardedShow::None) == ERewardedShow::Playing) {
         m_LateRewardWait = StartRoutine(WaitForLateReward());
     } else {
-        e_onFinishAds.Raise(false);
+        AnswerRewarded(false);
     }
     LoadRewarded();
 }
@@ -180,7 +186,13 @@ void LevelPlayComp::OnRewardedClosed(const FAdDetails& Details) {
 Routine LevelPlayComp::WaitForLateReward() {
     // Time in the background does not count: the reward cannot arrive while the game is not running.
     co_await WaitForSeconds(LateRewardSeconds, EClock::Unscaled);
-    e_onFinishAds.Raise(false);
+    AnswerRewarded(false);
+}
+
+// Once an ad is answered its reward no longer counts.
+void LevelPlayComp::AnswerRewarded(bool bEarned) {
+    m_AwaitedImpression.reset();
+    e_onFinishAds.Raise(bEarned);
 }
 
 void LevelPlayComp::CreateInterstitial() {

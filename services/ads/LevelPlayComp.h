@@ -6,6 +6,8 @@
 #include "services/ads/AdInfo.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Brenvik {
@@ -61,6 +63,7 @@ private:
     void OnRewardEarned(const Platform::FAdDetails& Details);
     void OnRewardedClosed(const Platform::FAdDetails& Details);
     Engine::Routine WaitForLateReward();
+    void AnswerRewarded(bool bEarned);
 
     void CreateInterstitial();
     void OnBannerLoaded(const Platform::FAdDetails& Details);
@@ -78,6 +81,8 @@ private:
     std::unique_ptr<Platform::IBannerAd> m_bannerAd;
     std::unique_ptr<Platform::IFullScreenAd> m_interstitialAd;
     ERewardedShow m_RewardedShow = ERewardedShow::None;
+    // The impression whose reward still counts: the rewarded ad on the screen, or the one closed and waited for.
+    std::optional<std::string> m_AwaitedImpression;
     Engine::RoutineHandle m_LateRewardWait;
 };
 

@@ -156,6 +156,53 @@ TEST_F(AdsManagerTest, AStrayRewardDoesNotEndTheInterstitialThatFollows) {
     EXPECT_THAT(Results, ElementsAre(false, true));
 }
 
+TEST_F(AdsManagerTest, AStrayRewardDoesNotPayTheRewardedAdThatFollows) {
+    struct FCase {
+        const char* Name;
+        // From the first ad's answer to the second request; the stray lands half a second after that answer.
+        double RequestAfter;
+        // The length of the frame after the request.
+        double FirstFrame;
+        std::vector<std::string> Reports;
+    };
+    const FCase Cases[] = {
+        {"on the screen", 0, Harness::FrameTime, {"displayed", "rewarded", "dropped", "closed"}},
+        {"before the display", 0.3, 0.4, {"rewarded", "dropped", "displayed", "closed"}},
+    };
+    const std::pair<const char*, const char*> Markers[] = {{"Rewarded_OnAdDisplayed", "displayed"},
+                                                           {"Rewarded_OnAdRewarded", "rewarded"},
+                                                           {"Rewarded_OnAdClosed", "closed"},
+                                                           {"was answered already; it is dropped", "dropped"}};
+    for (const FCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Reinstall();
+        LaunchWithAds();
+        Ads().GetComponent<LevelPlayComp>()->m_debugLogsOn = true;
+        Mediation().LateRewardSeconds = 1;
+        ASSERT_EQ(AdsManager::ShowRewarded(Asker(), Record(), "first"), OK);
+        ASSERT_TRUE(RunUntil([&] { return !Results.empty(); }));
+
+        Mediation().Rewarded.EarlyCloseRate = 1;
+        Advance(Case.RequestAfter);
+        ClearLog();
+        ASSERT_EQ(AdsManager::ShowRewarded(Asker(), Record(), "second"), OK);
+        Step(1, Case.FirstFrame);
+        Advance(2);
+        EXPECT_THAT(Results, ElementsAre(false, false));
+
+        std::vector<std::string> Reports;
+        for (const FLogEntry& Entry : GetLog()) {
+            for (const auto& [Marker, Report] : Markers) {
+                if (Entry.Message.find(Marker) != std::string::npos) {
+                    Reports.emplace_back(Report);
+                }
+            }
+        }
+        EXPECT_EQ(Reports, Case.Reports);
+        EXPECT_THAT(GetErrors(), IsEmpty());
+    }
+}
+
 TEST_F(AdsManagerTest, AStrayDismissalDoesNotPayForARewardedAd) {
     LaunchWithAds();
     Mediation().Rewarded.EarlyCloseRate = 1;
@@ -173,16 +220,24 @@ TEST_F(AdsManagerTest, OverALongUnreliableSessionEveryAdCallsBackOnceAndOnlyWatc
     }
     LaunchWithAds();
     Object* Instigator = Asker();
+    const SimulatedAdMediation& Service = Mediation();
+    const auto Watched = [&] { return Service.Rewarded.Impressions - Service.Rewarded.EarlyCloses; };
     int Shown = 0;
+    // Some rewards come after the game has stopped waiting, while the next request's ad plays; they pay nothing.
+    int WatchedTooLate = 0;
     for (int Request = 0; Request < 1000; ++Request) {
-        Mediation().LateRewardSeconds = Request % 3 == 0 ? std::optional(0.2) : std::nullopt;
+        const bool bTooLate = Request % 6 == 1;
+        Mediation().LateRewardSeconds = Request % 3 == 0 ? std::optional(0.2)
+                                        : bTooLate       ? std::optional(1.5)
+                                                         : std::nullopt;
+        const int WatchedBefore = Watched();
         Shown += AdsManager::ShowRewardedWithSubstitution(Instigator, Record(), "p") ? 1 : 0;
         Advance(2, 0.1);
+        WatchedTooLate += bTooLate ? Watched() - WatchedBefore : 0;
     }
-    const SimulatedAdMediation& Service = Mediation();
     EXPECT_THAT(Results, SizeIs(Shown));
-    EXPECT_EQ(std::ranges::count(Results, true),
-              Service.Rewarded.Impressions - Service.Rewarded.EarlyCloses + Service.Interstitial.Impressions);
+    EXPECT_GT(WatchedTooLate, 0);
+    EXPECT_EQ(std::ranges::count(Results, true), Watched() - WatchedTooLate + Service.Interstitial.Impressions);
     EXPECT_THAT(Backend().Events.GetEntries(), SizeIs(Backend().Events.Capacity));
 }
 
