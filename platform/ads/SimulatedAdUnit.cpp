@@ -26,7 +26,9 @@ std::optional<FAdError> FSimulatedAdUnit::RollLoad() const {
 }
 
 FAdDetails FSimulatedAdUnit::GetImpressionDetails() const {
-    return {Network, AdUnitId, fmt::format("{}-{}", Format, Impressions)};
+    FAdDetails Details = GetDetails();
+    Details.ImpressionId = fmt::format("{}-{}", Format, Impressions);
+    return Details;
 }
 
 void FSimulatedAdUnit::ReportImpression() {
