@@ -35,6 +35,8 @@ FRect Intersect(const FRect& Left, const FRect& Right) {
 
 // A fitted text that is too long for one line may be broken at its spaces into at most this many.
 constexpr int MostFittedLines = 4;
+// Fits kept for more labels than this are dropped together, so those of destroyed labels do not pile up.
+constexpr std::size_t MostKeptFits = 256;
 
 struct FLines {
     int Count = 1;
@@ -90,9 +92,25 @@ void BreakAtSpaces(std::string_view Content, int Width, std::string& Out) {
 
 }  // namespace
 
+// Fitting is a function of the content and the box alone, so a kept fit holds while both keep their bits.
+const CanvasDrawer::FFit& CanvasDrawer::FitOf(const Text& Label, Vec2 Box) {
+    const auto Kept = m_Fits.find(&Label);
+    if (Kept != m_Fits.end() && Kept->second.Content == Label.GetText() && IsSameBits(Kept->second.Box, Box)) {
+        return Kept->second;
+    }
+    if (Kept == m_Fits.end() && m_Fits.size() >= MostKeptFits) {
+        m_Fits.clear();
+    }
+    FFit& Fit = m_Fits[&Label];
+    Fit.Content = Label.GetText();
+    Fit.Box = Box;
+    Fit.Size = FitText(Fit.Content, Box, Fit.Shown);
+    return Fit;
+}
+
 // One line where that is as large as any; else broken at spaces into the few even lines that give the largest size.
-float CanvasDrawer::FitText(std::string_view Content, Vec2 Box) {
-    m_Fitted.assign(Content);
+float CanvasDrawer::FitText(std::string_view Content, Vec2 Box, std::string& Fitted) {
+    Fitted.assign(Content);
     const FLines OneLine = MeasureLines(Content);
     float Best = FitFontSize(OneLine, Box);
     if (OneLine.Count > 1) {
@@ -110,7 +128,7 @@ float CanvasDrawer::FitText(std::string_view Content, Vec2 Box) {
         const float Size = FitFontSize(Lines, Box);
         if (Lines.Count > 1 && Lines.Count <= Count && Size > Best) {
             Best = Size;
-            std::swap(m_Fitted, m_Trial);
+            std::swap(Fitted, m_Trial);
         }
     }
     return Best;
@@ -205,9 +223,13 @@ void CanvasDrawer::DrawText(const Text& Label, const FRect& Local, float Alpha) 
     Project(Local, Corners);
     const FRect Screen = Bounds(Corners);
     const float PixelsPerUnit = Screen.GetSize().y / Local.GetSize().y;
-    const float Size = Label.FontSize > 0 ? Label.FontSize : FitText(Content, Local.GetSize());
-    const std::string_view Shown = Label.FontSize > 0 ? std::string_view(Content) : m_Fitted;
-    m_Out->AddText(Shown, Screen, Size * PixelsPerUnit, Faded(Label.Color, Alpha), Label.Alignment);
+    const Color Tint = Faded(Label.Color, Alpha);
+    if (Label.FontSize > 0) {
+        m_Out->AddText(Content, Screen, Label.FontSize * PixelsPerUnit, Tint, Label.Alignment);
+        return;
+    }
+    const FFit& Fit = FitOf(Label, Local.GetSize());
+    m_Out->AddText(Fit.Shown, Screen, Fit.Size * PixelsPerUnit, Tint, Label.Alignment);
 }
 
 void CanvasDrawer::Project(const FRect& Local, FCorners& Out) const {

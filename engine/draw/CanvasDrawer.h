@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -35,8 +36,17 @@ private:
     void DrawImage(const Image& Plate, const FRect& Local, float Alpha);
     void DrawSlider(const Slider& Bar, const FRect& Local);
     void DrawText(const Text& Label, const FRect& Local, float Alpha);
-    // The font size for a text that fits its box; m_Fitted is then the text to draw, broken into lines.
-    float FitText(std::string_view Content, Vec2 Box);
+    // A label's text fitted to its box: the font size, and the text to draw, broken into lines.
+    struct FFit {
+        std::string Content;
+        Vec2 Box{0};
+        float Size = 0;
+        std::string Shown;
+    };
+
+    const FFit& FitOf(const Text& Label, Vec2 Box);
+    // The font size for a text that fits its box; Fitted is then the text to draw, broken into lines.
+    float FitText(std::string_view Content, Vec2 Box, std::string& Fitted);
     void Project(const FRect& Local, FCorners& Out) const;
     static FRect Bounds(const FCorners& Corners);
 
@@ -44,7 +54,8 @@ private:
     std::optional<FBillboard> m_Billboard;
     const Transform* m_Root = nullptr;
     const Transform* m_Node = nullptr;
-    std::string m_Fitted;
+    // By label, checked against its content and box before each use.
+    std::unordered_map<const Text*, FFit> m_Fits;
     std::string m_Trial;
 };
 

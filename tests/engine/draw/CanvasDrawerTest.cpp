@@ -10,6 +10,9 @@
 #include "tests/engine/draw/DrawFixture.h"
 #include "tests/engine/ui/UiFixture.h"
 
+#include <functional>
+#include <string_view>
+
 namespace Engine {
 namespace {
 
@@ -196,6 +199,58 @@ TEST_F(CanvasDrawerTest, AFittedTextTooLongForOneLineIsBrokenAtSpacesIntoLargerL
         EXPECT_EQ(List.Texts[0].Content, Case.Drawn);
         EXPECT_GE(List.Texts[0].FontSize, Case.LeastSize);
         ExpectNear(List.Texts[0].Rect, ScreenRectOf(Holder));
+    }
+}
+
+// A drawer that has drawn the labels before keeps their fits; one that never has fits them anew.
+TEST_F(CanvasDrawerTest, KeptFitsAgreeWithFreshOnesAsTextsAndBoxesChange) {
+    Object& Panel = AddPlate(Root, "Panel", Vec2(0), {800, 320});
+    Object& Stretched = AddPlate(Panel, "Stretched");
+    RectTransform::Of(Stretched).Stretch();
+    Object& Fixed = AddPlate(Root, "Fixed", {0, 400}, {800, 320});
+    for (Object* Holder : {&Stretched, &Fixed}) {
+        Holder->GetComponent<Image>()->bEnabled = false;
+        Holder->AddComponent<Text>().SetText("Enjoying the game? Please rate us!");
+    }
+    Text& Inner = *Stretched.GetComponent<Text>();
+    Text& Outer = *Fixed.GetComponent<Text>();
+    struct FChange {
+        std::string_view What;
+        std::function<void()> Apply;
+    };
+    const FChange Changes[] = {
+        {"nothing", [] {}},
+        {"content", [&] { Inner.SetText("To play, please accept our Terms of Use and read our Privacy Policy."); }},
+        {"own box",
+         [&] {
+             RectTransform::Of(Fixed).SetSizeDelta({300, 300});
+         }},
+        {"parent box",
+         [&] {
+             RectTransform::Of(Panel).SetSizeDelta({470, 160});
+         }},
+        {"same content again",
+         [&] { Inner.SetText("To play, please accept our Terms of Use and read our Privacy Policy."); }},
+        {"number", [&] { Outer.SetNumber(1234567); }},
+        {"content and box back",
+         [&] {
+             Outer.SetText("Enjoying the game? Please rate us!");
+             RectTransform::Of(Fixed).SetSizeDelta({800, 320});
+         }},
+    };
+    for (const FChange& Change : Changes) {
+        SCOPED_TRACE(Change.What);
+        Change.Apply();
+        Step();
+        DrawFrame();
+        DrawReader Fresh;
+        Fresh.DrawFrame();
+        ASSERT_EQ(List.Texts.size(), 2U);
+        ASSERT_EQ(Fresh.List.Texts.size(), 2U);
+        for (int Index = 0; Index < 2; ++Index) {
+            EXPECT_EQ(List.Texts[Index].Content, Fresh.List.Texts[Index].Content);
+            EXPECT_TRUE(IsSameBits(List.Texts[Index].FontSize, Fresh.List.Texts[Index].FontSize));
+        }
     }
 }
 
