@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -33,14 +34,17 @@ bool IsFinite(const FRect& Rect) {
            std::isfinite(Rect.Max.y);
 }
 
-// Not finite when a corner is not.
-FRect BoundsOf(std::span<const Vec2> Corners) {
+// None when a corner is not finite.
+std::optional<FRect> BoundsOf(std::span<const Vec2> Corners) {
     FRect Bounds{Corners[0], Corners[0]};
+    // A finite value less itself is zero, anything else gives not a number, which every later sum keeps.
+    Vec2 Finite(0);
     for (const Vec2 Corner : Corners) {
-        if (!std::isfinite(Corner.x) || !std::isfinite(Corner.y)) {
-            return {Corner, Corner};
-        }
+        Finite += Corner - Corner;
         Bounds = {glm::min(Bounds.Min, Corner), glm::max(Bounds.Max, Corner)};
+    }
+    if (Finite != Vec2(0)) {
+        return std::nullopt;
     }
     return Bounds;
 }
@@ -96,9 +100,13 @@ void DrawListBuilder::AddPolygon(std::span<const Vec2> Corners, Color Tint) {
     if (Tint.A <= 0) {
         return;
     }
-    const FRect Bounds = BoundsOf(Corners);
-    if (!IsFinite(Bounds) || Bounds.Max.x < m_Screen.Min.x || Bounds.Max.y < m_Screen.Min.y ||
-        Bounds.Min.x > m_Screen.Max.x || Bounds.Min.y > m_Screen.Max.y) {
+    const std::optional<FRect> Found = BoundsOf(Corners);
+    if (!Found) {
+        return;
+    }
+    const FRect& Bounds = *Found;
+    if (Bounds.Max.x < m_Screen.Min.x || Bounds.Max.y < m_Screen.Min.y || Bounds.Min.x > m_Screen.Max.x ||
+        Bounds.Min.y > m_Screen.Max.y) {
         return;
     }
     const FRect Guard{m_Screen.Min - m_Screen.GetSize() * GuardScreens,
@@ -125,14 +133,18 @@ void DrawListBuilder::AddGuarded(std::span<const Vec2> Corners, const FRect& Gua
 
 void DrawListBuilder::AddFan(std::span<const Vec2> Corners, Color Tint) {
     FDrawBatch& Batch = GetTriangleBatch();
-    const int First = static_cast<int>(m_List->Vertices.size());
+    std::vector<FDrawVertex>& Vertices = m_List->Vertices;
+    std::vector<int>& Indices = m_List->Indices;
+    const int First = static_cast<int>(Vertices.size());
     for (const Vec2 Corner : Corners) {
-        m_List->Vertices.push_back({Corner, Tint});
+        Vertices.push_back({Corner, Tint});
     }
     for (int Index = 2; Index < static_cast<int>(Corners.size()); ++Index) {
-        m_List->Indices.insert(m_List->Indices.end(), {First, First + Index - 1, First + Index});
+        Indices.push_back(First);
+        Indices.push_back(First + Index - 1);
+        Indices.push_back(First + Index);
     }
-    Batch.Count = static_cast<int>(m_List->Indices.size()) - Batch.First;
+    Batch.Count = static_cast<int>(Indices.size()) - Batch.First;
 }
 
 void DrawListBuilder::AddQuad(Vec2 A, Vec2 B, Vec2 C, Vec2 D, Color Tint) {

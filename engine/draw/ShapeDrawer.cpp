@@ -28,6 +28,7 @@ constexpr float Diffuse = 0.55f;
 constexpr float Near = 0.05f;
 constexpr std::size_t ArcSegments = 8;
 constexpr float MaxTiles = 256;
+constexpr std::size_t MaxTileCorners = static_cast<std::size_t>(MaxTiles) + 1;
 constexpr std::size_t ShadowSegments = 14;
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
@@ -121,6 +122,14 @@ bool ShapeDrawer::Project(const Vec3& World, Vec2& Screen) const {
     return true;
 }
 
+ShapeDrawer::FViewPoint ShapeDrawer::ToViewPoint(const Vec3& World) const {
+    FViewPoint Point{.View = m_Projection.WorldToView(World), .Screen = Vec2(0)};
+    if (Point.View.z >= Near) {
+        Point.Screen = Vec2(m_Projection.ViewToScreen(Point.View));
+    }
+    return Point;
+}
+
 void ShapeDrawer::DrawTiles(const Renderer& Floor, const glm::mat4& ToWorld) {
     const Material* Look = Floor.GetSharedMaterial().get();
     const Vec2 Tiling = Look ? Vec2(Look->GetVector(ShapeMaterial::Tiling)) : Vec2(1);
@@ -129,36 +138,43 @@ void ShapeDrawer::DrawTiles(const Renderer& Floor, const glm::mat4& ToWorld) {
     const Color Tones[2] = {bColored ? Look->GetColor(ShapeMaterial::FirstTile) : Palette::FloorLight,
                             bColored ? Look->GetColor(ShapeMaterial::SecondTile) : Palette::FloorDark};
     const FShape& Shape = Floor.Shape;
-    const auto Corner = [&](float U, float V) {
-        return Vec3(ToWorld * Vec4(Shape.Center + Vec3((U - 0.5f) * Shape.Size.x, 0, (V - 0.5f) * Shape.Size.z), 1));
-    };
     const int Columns = static_cast<int>(std::ceil(Counts.x));
     const int Rows = static_cast<int>(std::ceil(Counts.y));
+    // Neighbouring cells share their corners, so each line of corners across the rows is placed and projected once.
+    std::array<FViewPoint, MaxTileCorners> Lines[2];
+    const auto PlaceLine = [&](float U, std::array<FViewPoint, MaxTileCorners>& Line) {
+        for (int Row = 0; Row <= Rows; ++Row) {
+            const float V = std::min(Row / Counts.y, 1.f);
+            const Vec3 Local = Shape.Center + Vec3((U - 0.5f) * Shape.Size.x, 0, (V - 0.5f) * Shape.Size.z);
+            Line[Row] = ToViewPoint(Vec3(ToWorld * Vec4(Local, 1)));
+        }
+    };
+    PlaceLine(0, Lines[0]);
     for (int Column = 0; Column < Columns; ++Column) {
-        const float U0 = Column / Counts.x;
-        const float U1 = std::min((Column + 1) / Counts.x, 1.f);
+        const auto& Left = Lines[Column % 2];
+        auto& Right = Lines[(Column + 1) % 2];
+        PlaceLine(std::min((Column + 1) / Counts.x, 1.f), Right);
         for (int Row = 0; Row < Rows; ++Row) {
-            const float V0 = Row / Counts.y;
-            const float V1 = std::min((Row + 1) / Counts.y, 1.f);
-            const Vec3 Cell[4] = {Corner(U0, V0), Corner(U1, V0), Corner(U1, V1), Corner(U0, V1)};
-            DrawWorldQuad(Cell, Tones[(Column + Row) % 2]);
+            const FViewPoint Cell[4] = {Left[Row], Right[Row], Right[Row + 1], Left[Row + 1]};
+            DrawViewQuad(Cell, Tones[(Column + Row) % 2]);
         }
     }
 }
 
-void ShapeDrawer::DrawWorldQuad(const Vec3 (&Corners)[4], Color Tint) {
+void ShapeDrawer::DrawViewQuad(const FViewPoint (&Corners)[4], Color Tint) {
     // Cut at the near plane, each edge adds at most one corner.
     std::array<Vec2, 8> Screen;
     int Count = 0;
     for (int Index = 0; Index < 4; ++Index) {
-        const Vec3 From = m_Projection.WorldToView(Corners[Index]);
-        const Vec3 To = m_Projection.WorldToView(Corners[(Index + 1) % 4]);
-        if (From.z >= Near) {
-            Screen[Count++] = Vec2(m_Projection.ViewToScreen(From));
+        const FViewPoint& From = Corners[Index];
+        const FViewPoint& To = Corners[(Index + 1) % 4];
+        const bool bFromSeen = From.View.z >= Near;
+        if (bFromSeen) {
+            Screen[Count++] = From.Screen;
         }
-        if ((From.z >= Near) != (To.z >= Near)) {
-            const float Share = (Near - From.z) / (To.z - From.z);
-            Screen[Count++] = Vec2(m_Projection.ViewToScreen(From + (To - From) * Share));
+        if (bFromSeen != (To.View.z >= Near)) {
+            const float Share = (Near - From.View.z) / (To.View.z - From.View.z);
+            Screen[Count++] = Vec2(m_Projection.ViewToScreen(From.View + (To.View - From.View) * Share));
         }
     }
     if (Count < 3) {
@@ -168,11 +184,19 @@ void ShapeDrawer::DrawWorldQuad(const Vec3 (&Corners)[4], Color Tint) {
 }
 
 void ShapeDrawer::DrawBox(const FShape& Shape, const glm::mat4& ToWorld, Color Tint) {
+    // The matrix's terms of each side, summed per corner in the order of the full product, so that each corner keeps
+    // the bits of its own product while only six terms are multiplied out.
+    Vec3 Terms[3][2];
+    for (int Side = 0; Side < 2; ++Side) {
+        const Vec3 Local = Shape.Center + (Side ? 0.5f : -0.5f) * Shape.Size;
+        Terms[0][Side] = Vec3(ToWorld[0]) * Local.x;
+        Terms[1][Side] = Vec3(ToWorld[1]) * Local.y;
+        Terms[2][Side] = Vec3(ToWorld[2]) * Local.z + Vec3(ToWorld[3]);
+    }
     Vec3 Corners[8];
     Vec2 Screen[8];
     for (int Index = 0; Index < 8; ++Index) {
-        const Vec3 Sign((Index & 1) ? 0.5f : -0.5f, (Index & 2) ? 0.5f : -0.5f, (Index & 4) ? 0.5f : -0.5f);
-        Corners[Index] = Vec3(ToWorld * Vec4(Shape.Center + Sign * Shape.Size, 1));
+        Corners[Index] = (Terms[0][Index & 1] + Terms[1][(Index >> 1) & 1]) + Terms[2][(Index >> 2) & 1];
         if (!Project(Corners[Index], Screen[Index])) {
             return;
         }

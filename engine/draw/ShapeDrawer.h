@@ -32,14 +32,21 @@ public:
     bool Project(const Vec3& World, Vec2& Screen) const;
 
 private:
+    // A point in the camera's space and, when it lies in front of the near plane, on the screen.
+    struct FViewPoint {
+        Vec3 View;
+        Vec2 Screen;
+    };
+
+    FViewPoint ToViewPoint(const Vec3& World) const;
     void DrawTiles(const Renderer& Floor, const glm::mat4& ToWorld);
     void DrawBox(const FShape& Shape, const glm::mat4& ToWorld, Color Tint);
     void DrawCapsule(const FShape& Shape, const glm::mat4& ToWorld, Color Tint);
     void DrawSphere(const FShape& Shape, const glm::mat4& ToWorld, Color Tint);
     void DrawShadow(const Vec3& Ground, float Radius);
     void DrawFace(const Vec3& Front, const Vec3& Head, float Radius);
-    // The polygon seen of a world quad, cut at the near plane.
-    void DrawWorldQuad(const Vec3 (&Corners)[4], Color Tint);
+    // The polygon seen of a quad, cut at the near plane.
+    void DrawViewQuad(const FViewPoint (&Corners)[4], Color Tint);
 
     FCameraProjection m_Projection;
     // The camera's position and viewing direction in the world.

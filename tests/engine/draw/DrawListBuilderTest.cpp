@@ -38,6 +38,8 @@ TEST_F(DrawListBuilderTest, WhatLiesOffScreenOrUnseenIsLeftOut) {
     Builder.AddText("", {{10, 10}, {20, 20}}, 10, Red, ETextAlign::Center);
     const std::array<Vec2, 3> Broken{Vec2(10, 10), Vec2(std::nanf(""), 50), Vec2(50, 10)};
     Builder.AddPolygon(Broken, Red);
+    const std::array<Vec2, 4> Endless{Vec2(10, 10), Vec2(50, 10), Vec2(50, INFINITY), Vec2(10, 50)};
+    Builder.AddPolygon(Endless, Red);
     Builder.AddText("Go", {{10, 10}, {std::nanf(""), 20}}, 10, Red, ETextAlign::Center);
     EXPECT_TRUE(List.Vertices.empty());
     EXPECT_TRUE(List.Batches.empty());
