@@ -158,13 +158,18 @@ void CanvasDrawer::DrawNode(const Object& Node, float Alpha) {
     m_Node = &Node.GetTransform();
     DrawGraphics(Node, Local, Alpha);
 
+    // A window clips only what lies under it.
+    const std::vector<Transform*>& Children = Node.GetTransform().GetChildren();
+    if (Children.empty()) {
+        return;
+    }
     const FRect Clip = m_Out->GetClip();
     if (Node.GetComponent<ScrollRect>() || Node.GetComponent<RectMask>()) {
         FCorners Window;
         Project(Local, Window);
         m_Out->SetClip(Intersect(Clip, Bounds(Window)));
     }
-    for (const Transform* Child : Node.GetTransform().GetChildren()) {
+    for (const Transform* Child : Children) {
         DrawNode(Child->GetObject(), Alpha);
     }
     m_Out->SetClip(Clip);

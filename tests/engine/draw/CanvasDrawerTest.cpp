@@ -126,6 +126,32 @@ TEST_F(CanvasDrawerTest, AScrollViewOrAMaskClipsItsContentToItsWindow) {
     }
 }
 
+TEST_F(CanvasDrawerTest, AnEmptyWindowClipsNothingAndClipsContentOnceItHasSome) {
+    const FRect Screen{.Max = Application::GetScreenSize()};
+    for (const bool bScroll : {true, false}) {
+        SCOPED_TRACE(bScroll ? "scroll view" : "mask");
+        Object& Window = AddPlate(Root, "Window", Vec2(0), {400, 200});
+        if (bScroll) {
+            Window.AddComponent<ScrollRect>();
+        } else {
+            Window.AddComponent<RectMask>();
+        }
+        Paint(Window, Blue);
+        Object& After = AddPlate(Root, "After", {0, 500});
+        Paint(After, White);
+        DrawFrame();
+        ExpectNear(BatchOf(VerticesOf(Blue).front())->Clip, Screen);
+        ExpectNear(BatchOf(VerticesOf(White).front())->Clip, Screen);
+
+        Paint(AddPlate(Window, "Content", Vec2(0), {1200, 200}), Red);
+        DrawFrame();
+        ExpectNear(BatchOf(VerticesOf(Red).front())->Clip, ScreenRectOf(Window));
+        ExpectNear(BatchOf(VerticesOf(White).front())->Clip, Screen);
+        Object::DestroyImmediate(&Window);
+        Object::DestroyImmediate(&After);
+    }
+}
+
 TEST_F(CanvasDrawerTest, CanvasesAreDrawnInTheOrderThatTheyAreTouched) {
     Object& Low = AddCanvas(-1);
     Object& High = AddCanvas(2);
