@@ -8,7 +8,6 @@
 #include "engine/render/Renderer.h"
 
 #include <glm/common.hpp>
-#include <glm/ext/matrix_transform.hpp>
 #include <glm/ext/quaternion_common.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
@@ -84,13 +83,20 @@ void ShapeDrawer::Begin(const FCameraProjection& Projection, DrawListBuilder& Ou
     m_Forward = ToWorld * Vec3(0, 0, 1);
 }
 
+// Composed as turns-and-scales plus offsets, in the order of the full 4x4 products: what those add besides are terms of
+// their zero bottom row, which can change no more than the sign of an entry that is zero.
 glm::mat4 ShapeDrawer::GetLocalToWorld(const Transform& Place) {
-    glm::mat4 ToWorld(1);
+    glm::mat3 Axes(1);
+    Vec3 Offset(0);
     for (const Transform* Each = &Place; Each; Each = Each->GetParent()) {
-        const glm::mat4 Turn = glm::mat4_cast(Each->GetLocalRotation());
-        ToWorld =
-            glm::scale(glm::translate(glm::mat4(1), Each->GetLocalPosition()) * Turn, Each->GetLocalScale()) * ToWorld;
+        const glm::mat3 Turn = glm::mat3_cast(Each->GetLocalRotation());
+        const Vec3 Scale = Each->GetLocalScale();
+        const glm::mat3 Local(Turn[0] * Scale.x, Turn[1] * Scale.y, Turn[2] * Scale.z);
+        Axes = Local * Axes;
+        Offset = Local * Offset + Each->GetLocalPosition();
     }
+    glm::mat4 ToWorld(Axes);
+    ToWorld[3] = Vec4(Offset, 1);
     return ToWorld;
 }
 
