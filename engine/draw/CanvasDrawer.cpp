@@ -153,10 +153,9 @@ void CanvasDrawer::DrawNode(const Object& Node, float Alpha) {
     if (Alpha <= 0) {
         return;
     }
-    const RectTransform* Rect = Node.GetComponent<RectTransform>();
-    const FRect Local = Rect ? Rect->GetRect() : FRect{};
     m_Node = &Node.GetTransform();
-    DrawGraphics(Node, Local, Alpha);
+    m_Local.reset();
+    DrawGraphics(Node, Alpha);
 
     // A window clips only what lies under it.
     const std::vector<Transform*>& Children = Node.GetTransform().GetChildren();
@@ -166,7 +165,7 @@ void CanvasDrawer::DrawNode(const Object& Node, float Alpha) {
     const FRect Clip = m_Out->GetClip();
     if (Node.GetComponent<ScrollRect>() || Node.GetComponent<RectMask>()) {
         FCorners Window;
-        Project(Local, Window);
+        Project(GetLocal(), Window);
         m_Out->SetClip(Intersect(Clip, Bounds(Window)));
     }
     for (const Transform* Child : Children) {
@@ -175,24 +174,34 @@ void CanvasDrawer::DrawNode(const Object& Node, float Alpha) {
     m_Out->SetClip(Clip);
 }
 
-void CanvasDrawer::DrawGraphics(const Object& Node, const FRect& Local, float Alpha) {
+void CanvasDrawer::DrawGraphics(const Object& Node, float Alpha) {
     if (const Image* Plate = Node.GetComponent<Image>(); Plate && Plate->bEnabled) {
-        DrawImage(*Plate, Local, Alpha);
+        DrawImage(*Plate, Alpha);
     }
     if (const Slider* Bar = Node.GetComponent<Slider>()) {
-        DrawSlider(*Bar, Local);
+        DrawSlider(*Bar);
     }
     if (const Text* Label = Node.GetComponent<Text>(); Label && Label->bEnabled) {
-        DrawText(*Label, Local, Alpha);
+        DrawText(*Label, Alpha);
     }
 }
 
+// Found on first use, as most nodes only hold others and draw nothing of their own.
+const FRect& CanvasDrawer::GetLocal() {
+    if (!m_Local) {
+        const RectTransform* Rect = m_Node->GetComponent<RectTransform>();
+        m_Local = Rect ? Rect->GetRect() : FRect{};
+    }
+    return *m_Local;
+}
+
 // Filled from the left, by the share of its fill amount. A whole picture shows as a disc of its colour.
-void CanvasDrawer::DrawImage(const Image& Plate, const FRect& Local, float Alpha) {
+void CanvasDrawer::DrawImage(const Image& Plate, float Alpha) {
     const Color Tint = Faded(Plate.Color, Alpha);
     if (Tint.A <= 0 || Plate.GetFillAmount() <= 0) {
         return;
     }
+    const FRect& Local = GetLocal();
     if (!Plate.Sprite.Address.empty() && Plate.GetFillAmount() >= 1) {
         FCorners Corners;
         Project(Local, Corners);
@@ -207,7 +216,8 @@ void CanvasDrawer::DrawImage(const Image& Plate, const FRect& Local, float Alpha
     m_Out->AddQuad(Corners[0], Corners[1], Corners[2], Corners[3], Tint);
 }
 
-void CanvasDrawer::DrawSlider(const Slider& Bar, const FRect& Local) {
+void CanvasDrawer::DrawSlider(const Slider& Bar) {
+    const FRect& Local = GetLocal();
     const float Inset = Local.GetSize().y * SliderInset;
     FRect Filled{Local.Min + Inset, Local.Max - Inset};
     Filled.Max.x = Filled.Min.x + std::max(Filled.GetSize().x, 0.f) * Bar.GetNormalizedValue();
@@ -219,9 +229,13 @@ void CanvasDrawer::DrawSlider(const Slider& Bar, const FRect& Local) {
     m_Out->AddQuad(Corners[0], Corners[1], Corners[2], Corners[3], Palette::SliderFill);
 }
 
-void CanvasDrawer::DrawText(const Text& Label, const FRect& Local, float Alpha) {
+void CanvasDrawer::DrawText(const Text& Label, float Alpha) {
     const std::string& Content = Label.GetText();
-    if (Content.empty() || Local.GetSize().y <= 0) {
+    if (Content.empty()) {
+        return;
+    }
+    const FRect& Local = GetLocal();
+    if (Local.GetSize().y <= 0) {
         return;
     }
     FCorners Corners;

@@ -32,10 +32,12 @@ private:
     using FCorners = std::array<Vec2, 4>;
 
     void DrawNode(const Object& Node, float Alpha);
-    void DrawGraphics(const Object& Node, const FRect& Local, float Alpha);
-    void DrawImage(const Image& Plate, const FRect& Local, float Alpha);
-    void DrawSlider(const Slider& Bar, const FRect& Local);
-    void DrawText(const Text& Label, const FRect& Local, float Alpha);
+    void DrawGraphics(const Object& Node, float Alpha);
+    // The rectangle of the node being drawn, in its own units.
+    const FRect& GetLocal();
+    void DrawImage(const Image& Plate, float Alpha);
+    void DrawSlider(const Slider& Bar);
+    void DrawText(const Text& Label, float Alpha);
     // A label's text fitted to its box: the font size, and the text to draw, broken into lines.
     struct FFit {
         std::string Content;
@@ -54,6 +56,7 @@ private:
     std::optional<FBillboard> m_Billboard;
     const Transform* m_Root = nullptr;
     const Transform* m_Node = nullptr;
+    std::optional<FRect> m_Local;
     // By label, checked against its content and box before each use.
     std::unordered_map<const Text*, FFit> m_Fits;
     std::string m_Trial;
