@@ -3,10 +3,13 @@
 #include "engine/draw/ShapeDrawer.h"
 #include "engine/render/Renderer.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -14,6 +17,11 @@ namespace {
 
 // Every shape's extents are looked at within this many frames.
 constexpr std::size_t RefreshFrames = 60;
+
+// The side of a cell of the ground, and the largest radius it holds: about the width of a match's view of it.
+constexpr float CellSize = 16;
+// Cells are numbered from the world's origin up to this distance in either direction.
+constexpr float CellsReach = 1e6f;
 
 }  // namespace
 
@@ -98,14 +106,13 @@ void ShapeCandidates::EndListing() {
     m_Listed.reserve(m_Candidates.capacity());
     m_Moved.clear();
     m_Moved.reserve(m_Candidates.capacity());
-    m_Bounds.resize(m_Candidates.size());
+    m_Loose.reserve(m_Candidates.capacity());
     for (std::size_t Index = 0; Index < m_Candidates.size(); ++Index) {
         FCandidate& Candidate = *m_Candidates[Index];
         Candidate.Index = Index;
         if (Candidate.bMoved) {
             m_Moved.push_back(&Candidate);
         }
-        m_Bounds[Index] = Candidate.Bounds;
     }
 }
 
@@ -113,7 +120,6 @@ void ShapeCandidates::Append(Renderer& Shown) {
     FCandidate& Added = *m_Candidates.emplace_back(TakeSpare());
     Added.Watch(Shown);
     Added.Index = m_Candidates.size() - 1;
-    m_Bounds.emplace_back();
     m_Moved.push_back(&Added);
 }
 
@@ -127,6 +133,7 @@ std::unique_ptr<ShapeCandidates::FCandidate> ShapeCandidates::TakeSpare() {
 }
 
 void ShapeCandidates::LetGo(std::unique_ptr<FCandidate>& Candidate) {
+    Leave(*Candidate);
     Candidate->Unwatch();
     m_Spare.push_back(std::move(Candidate));
 }
@@ -138,9 +145,81 @@ void ShapeCandidates::Refresh() {
     }
     for (FCandidate* Moved : m_Moved) {
         Moved->Update();
-        m_Bounds[Moved->Index] = Moved->Bounds;
+        Place(*Moved);
     }
     m_Moved.clear();
+}
+
+// A shape that moves within its cell stretches it; one that leaves it is likely to move on, and is loose from then.
+void ShapeCandidates::Place(FCandidate& Candidate) {
+    if (!Candidate.Shown) {
+        Leave(Candidate);
+        return;
+    }
+    const std::optional<glm::ivec2> Key = FindKey(Candidate.Bounds);
+    if (Candidate.Cell >= 0 && Key == m_Cells[Candidate.Cell].Key) {
+        Stretch(m_Cells[Candidate.Cell], Candidate.Bounds);
+        return;
+    }
+    if (Candidate.Cell == Loose) {
+        return;
+    }
+    const int Cell = Candidate.Cell == Unplaced && Key ? FindCell(*Key) : Loose;
+    Leave(Candidate);
+    Join(Candidate, Cell);
+}
+
+void ShapeCandidates::Join(FCandidate& Candidate, int Cell) {
+    std::vector<FCandidate*>& Members = MembersOf(Cell);
+    Candidate.Cell = Cell;
+    Candidate.Slot = Members.size();
+    Members.push_back(&Candidate);
+    if (Cell == Loose) {
+        return;
+    }
+    FCell& Into = m_Cells[Cell];
+    if (Members.size() == 1) {
+        Into.Min = Into.Max = Candidate.Bounds.Center;
+    }
+    Stretch(Into, Candidate.Bounds);
+}
+
+void ShapeCandidates::Stretch(FCell& Cell, const FBounds& Bounds) {
+    const Vec3 Low = Bounds.Center - Bounds.Radius;
+    const Vec3 High = Bounds.Center + Bounds.Radius;
+    Cell.Min = glm::min(Cell.Min, Low);
+    Cell.Max = glm::max(Cell.Max, High);
+    Cell.Reach = {.Center = (Cell.Min + Cell.Max) * 0.5f, .Radius = glm::distance(Cell.Min, Cell.Max) * 0.5f};
+}
+
+void ShapeCandidates::Leave(FCandidate& Candidate) {
+    if (Candidate.Cell == Unplaced) {
+        return;
+    }
+    std::vector<FCandidate*>& Members = MembersOf(Candidate.Cell);
+    Members[Candidate.Slot] = Members.back();
+    Members[Candidate.Slot]->Slot = Candidate.Slot;
+    Members.pop_back();
+    Candidate.Cell = Unplaced;
+}
+
+// Cells lie side by side over the ground, the x/y plane.
+std::optional<glm::ivec2> ShapeCandidates::FindKey(const FBounds& Bounds) {
+    const Vec3& Center = Bounds.Center;
+    if (Bounds.bFloor || !(Bounds.Radius <= CellSize) || !(std::abs(Center.x) < CellsReach) ||
+        !(std::abs(Center.y) < CellsReach) || !std::isfinite(Center.z)) {
+        return std::nullopt;
+    }
+    return glm::ivec2(glm::floor(Vec2(Center) / CellSize));
+}
+
+int ShapeCandidates::FindCell(const glm::ivec2& Key) {
+    const auto Found = std::ranges::find(m_Cells, Key, &FCell::Key);
+    if (Found != m_Cells.end()) {
+        return static_cast<int>(Found - m_Cells.begin());
+    }
+    m_Cells.push_back({.Key = Key});
+    return static_cast<int>(m_Cells.size()) - 1;
 }
 
 }  // namespace Engine

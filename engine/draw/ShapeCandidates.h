@@ -6,9 +6,11 @@
 #include "engine/render/Shape.h"
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -18,6 +20,8 @@ class Renderer;
 // The world's shapes that may show, in the world's order, with their placements and bounds kept from frame to frame.
 // A shape's are worked out again once its transform tells of a move, or once its own extents are found changed, as
 // every shape's are looked at in turn, a few each frame; so a shape out of view costs almost no look at its objects.
+// Shapes that have not moved since they were first measured are grouped by the cell of the ground under them, so
+// that a cell out of view is passed over whole; the others are loose, looked at one by one.
 class ShapeCandidates {
 public:
     // Where a shape lies in the world.
@@ -54,12 +58,29 @@ public:
         // Its place among the candidates.
         std::size_t Index = 0;
         bool bMoved = false;
+        // Its group: a cell, loose, or none before it is first measured.
+        int Cell = Unplaced;
+        // Its place among its group's members.
+        std::size_t Slot = 0;
 
     private:
         // Held apart from the renderer, which may go before it.
         Ref<Transform> m_Place;
         FShape m_Measured;
         std::vector<FCandidate*>& m_Moved;
+    };
+
+    static constexpr int Unplaced = -2;
+    static constexpr int Loose = -1;
+
+    // The shapes that stand over a square of the ground.
+    struct FCell {
+        glm::ivec2 Key{0};
+        // Around the bounds of every member placed in it since it was last empty.
+        Vec3 Min{0};
+        Vec3 Max{0};
+        FBounds Reach;
+        std::vector<FCandidate*> Members;
     };
 
     ShapeCandidates() = default;
@@ -77,11 +98,24 @@ public:
     // Brings the placements and bounds up to date.
     void Refresh();
 
+    const std::vector<FCell>& GetCells() const { return m_Cells; }
+    // Floors, shapes that moved since they were first measured, and those too large or far for a cell.
+    const std::vector<FCandidate*>& GetLoose() const { return m_Loose; }
     // By the candidates' order.
-    const std::vector<FBounds>& GetBounds() const { return m_Bounds; }
     const FCandidate& Get(std::size_t Index) const { return *m_Candidates[Index]; }
 
 private:
+    // Into a cell when first measured, as its bounds change after.
+    void Place(FCandidate& Candidate);
+    void Join(FCandidate& Candidate, int Cell);
+    void Leave(FCandidate& Candidate);
+    // Widens the cell's reach to hold those bounds too.
+    static void Stretch(FCell& Cell, const FBounds& Bounds);
+    std::vector<FCandidate*>& MembersOf(int Cell) { return Cell == Loose ? m_Loose : m_Cells[Cell].Members; }
+    // The cell of those bounds; none for a floor, and for what is too large or too far for a cell.
+    static std::optional<glm::ivec2> FindKey(const FBounds& Bounds);
+    // Made when there is none yet.
+    int FindCell(const glm::ivec2& Key);
     void LetGo(std::unique_ptr<FCandidate>& Candidate);
     // A candidate that watches nothing.
     std::unique_ptr<FCandidate> TakeSpare();
@@ -92,7 +126,8 @@ private:
     // The listing under way, and the candidates that are listed no longer, kept for another.
     std::vector<std::unique_ptr<FCandidate>> m_Listed;
     std::vector<std::unique_ptr<FCandidate>> m_Spare;
-    std::vector<FBounds> m_Bounds;
+    std::vector<FCell> m_Cells;
+    std::vector<FCandidate*> m_Loose;
     // Where the listing under way has got to in the last one.
     std::size_t m_NextListed = 0;
     // The next to be looked at in turn.

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
@@ -103,12 +104,9 @@ void WorldDrawer::Collect() {
     m_Items.clear();
     m_FloatingLabels.clear();
     m_Candidates.Refresh();
-    const std::vector<ShapeCandidates::FBounds>& Bounds = m_Candidates.GetBounds();
-    for (std::size_t Index = 0; Index < Bounds.size(); ++Index) {
-        float Depth = 0;
-        if (Bounds[Index].bFloor || IsInView(Bounds[Index].Center, Bounds[Index].Radius, Depth)) {
-            CollectShape(m_Candidates.Get(Index));
-        }
+    ListShown();
+    for (const std::size_t Index : m_Shown) {
+        CollectShape(m_Candidates.Get(Index));
     }
     for (const Ref<ParticleSystem>& Effect : m_Effects) {
         if (Effect && Effect->IsActiveAndEnabled()) {
@@ -120,6 +118,27 @@ void WorldDrawer::Collect() {
         if (Root && Root->IsActiveInHierarchy() && IsInView(Root->GetTransform().GetPosition(), 0, Depth) &&
             IsFloatingLabel(*Root)) {
             m_FloatingLabels.push_back({Depth, Root.Get()});
+        }
+    }
+}
+
+void WorldDrawer::ListShown() {
+    m_Shown.clear();
+    m_Slack = 1e-4f + 4 * std::abs(1 - glm::dot(m_Projection.ToView, m_Projection.ToView));
+    for (const ShapeCandidates::FCell& Cell : m_Candidates.GetCells()) {
+        if (!Cell.Members.empty() && MayBeInView(Cell.Reach.Center, Cell.Reach.Radius)) {
+            ListInView(Cell.Members);
+        }
+    }
+    ListInView(m_Candidates.GetLoose());
+    std::ranges::sort(m_Shown);
+}
+
+void WorldDrawer::ListInView(const std::vector<ShapeCandidates::FCandidate*>& Members) {
+    for (const ShapeCandidates::FCandidate* Each : Members) {
+        float Depth = 0;
+        if (Each->Bounds.bFloor || IsInView(Each->Bounds.Center, Each->Bounds.Radius, Depth)) {
+            m_Shown.push_back(Each->Index);
         }
     }
 }
@@ -166,6 +185,24 @@ bool WorldDrawer::IsInView(const Vec3& World, float Radius, float& Depth) const 
     Depth = View.z;
     const Vec2 Reach = m_Projection.GetHalfExtents(std::max(View.z, Radius)) + Radius;
     return View.z + Radius > 0 && std::abs(View.x) <= Reach.x && std::abs(View.y) <= Reach.y;
+}
+
+// A sphere within this one, at a point of its view no farther from this one's than its radius less its own, passes
+// IsInView only where this one passes with its depth pushed back by its radius: so does the view's extent grow with
+// the depth. The slack covers the rounding of either test, and a turn by a quaternion not quite of unit length.
+bool WorldDrawer::MayBeInView(const Vec3& World, float Radius) const {
+    const bool bWidens = m_Projection.bOrthographic || (m_Projection.TanHalfFieldOfView >= 0 &&
+                                                        m_Projection.ScreenSize.x / m_Projection.ScreenSize.y >= 0);
+    if (!bWidens) {
+        return true;
+    }
+    const Vec3 View = m_Projection.WorldToView(World);
+    const Vec2 Reach = m_Projection.GetHalfExtents(std::max(View.z + Radius, Radius)) + Radius;
+    const Vec2 Widening = glm::abs(m_Projection.GetHalfExtents(1));
+    const float Size = glm::length(World) + glm::length(m_Projection.Eye) + Radius;
+    const float Slack = m_Slack * (Size * (1 + Widening.x + Widening.y) + std::abs(Reach.x) + std::abs(Reach.y));
+    // Written so that a value that is not a number keeps the cell.
+    return !(View.z + Radius + Slack <= 0 || std::abs(View.x) > Reach.x + Slack || std::abs(View.y) > Reach.y + Slack);
 }
 
 // The root of a tree of interface rectangles that no canvas holds.

@@ -41,10 +41,15 @@ private:
                      std::vector<std::unique_ptr<Object>>::const_iterator Last, bool bAppended);
     void DrawFloatingLabel(const Object& Root, float Depth, DrawListBuilder& Out);
     void Collect();
+    // The candidates that are floors or in view, by their order, of the cells that may be in view and the loose.
+    void ListShown();
+    void ListInView(const std::vector<ShapeCandidates::FCandidate*>& Members);
     void CollectShape(const ShapeCandidates::FCandidate& Candidate);
     void CollectEffect(const ParticleSystem& Effect);
     // False for what lies off screen or behind the camera; Radius is in world units.
     bool IsInView(const Vec3& World, float Radius, float& Depth) const;
+    // False only where nothing within Radius of World can be in view, rounding included.
+    bool MayBeInView(const Vec3& World, float Radius) const;
     // The eye's distance to the ground under a point.
     float GetGroundDepth(const Vec3& World) const;
     static bool IsFloatingLabel(const Object& Each);
@@ -59,6 +64,9 @@ private:
     // The world's last object when the lists were last brought up to date: those after it came since.
     Ref<Object> m_SeenLast;
     int m_FramesSinceScan = 0;
+    // Of MayBeInView: how much of a length its rounding, and that of a view that does not keep lengths, may take.
+    float m_Slack = 0;
+    std::vector<std::size_t> m_Shown;
     std::vector<FItem> m_Items;
     std::vector<FLabel> m_FloatingLabels;
 };

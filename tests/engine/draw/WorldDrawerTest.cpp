@@ -233,6 +233,78 @@ TEST_F(WorldDrawerTest, AShapeThatGrowsIntoViewWhereItStandsShowsWithinASecond) 
     EXPECT_FALSE(ShadesOf(Red).empty());
 }
 
+// Shapes that have stood still since they were first drawn are culled a patch of the ground at a time, those that
+// have moved far one by one: either way the same ones show, as the camera and the shapes move.
+TEST_F(WorldDrawerTest, ShapesCulledByTheirPatchOfGroundShowAsThoseCulledOneByOne) {
+    struct FTwin {
+        Color Tint;
+        Transform* Grouped;
+        Transform* Loose;
+    };
+    std::vector<FTwin> Twins;
+    constexpr int Count = 40;
+    for (int Index = 0; Index < Count; ++Index) {
+        const Vec3 Place(-35.f + 10.f * static_cast<float>(Index % 8), -20.f + 10.f * static_cast<float>(Index / 8), 0);
+        const float Green = static_cast<float>(Index + 1) / (Count + 1);
+        const float Height = static_cast<float>(1 + Index % 3);
+        Twins.push_back({Color{1, Green, 0, 1}, &AddBox(Place, {1, Green, 0, 1}, Height).GetObject().GetTransform(),
+                         &AddBox(Place - Vec3(3000, 0, 0), {0, Green, 1, 1}, Height).GetObject().GetTransform()});
+    }
+    DrawFrame();
+    for (const FTwin& Twin : Twins) {
+        Twin.Loose->SetPosition(Twin.Grouped->GetPosition());
+    }
+    const auto MoveBoth = [&](int Index, Vec3 By) {
+        for (Transform* Each : {Twins[Index].Grouped, Twins[Index].Loose}) {
+            Each->SetPosition(Each->GetPosition() + By);
+        }
+    };
+    Transform& Lens = Eye.GetTransform();
+    struct FStep {
+        const char* Change;
+        std::function<void()> Apply;
+    };
+    const std::vector<FStep> Steps{
+        {"none", [] {}},
+        {"tilted", [&] { Tilt(); }},
+        {"to a corner",
+         [&] {
+             Lens.SetPositionAndRotation({28, 13, -18}, NoRotation);
+         }},
+        {"shapes within their patch",
+         [&] {
+             MoveBoth(31, {1.5f, 0.5f, 0}), MoveBoth(38, {-0.5f, 1, 0});
+         }},
+        {"shapes out of their patch",
+         [&] {
+             MoveBoth(30, {-24, -6, 0}), MoveBoth(23, {4, 9, 0});
+         }},
+        {"orthographic",
+         [&] {
+             Eye.bOrthographic = true;
+             Eye.OrthographicSize = 7;
+             Lens.SetPosition({-17, -9, -30});
+         }},
+        {"wide and near", [&] {
+             Eye.bOrthographic = false;
+             Eye.SetFieldOfView(150);
+             Lens.SetPositionAndRotation({9, -4, -3}, LookRotation({1, 1, 0.4f}, {0, 0, -1}));
+         }}};
+    for (const FStep& Step : Steps) {
+        SCOPED_TRACE(Step.Change);
+        Step.Apply();
+        DrawFrame();
+        int Shown = 0;
+        for (const FTwin& Twin : Twins) {
+            const std::size_t Drawn = ShadesOf(Twin.Tint).size();
+            EXPECT_EQ(Drawn, ShadesOf({0, Twin.Tint.G, 1, 1}).size()) << Twin.Tint.G;
+            Shown += Drawn > 0;
+        }
+        EXPECT_GT(Shown, 0);
+        EXPECT_LT(Shown, Count);
+    }
+}
+
 TEST_F(WorldDrawerTest, ShapesMoveSafelyOnceADrawerThatWatchedThemIsGone) {
     Transform& Box = AddBox({0, 0, 0}, Red).GetObject().GetTransform();
     {
