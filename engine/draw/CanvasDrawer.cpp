@@ -251,14 +251,22 @@ void CanvasDrawer::DrawText(const Text& Label, float Alpha) {
     m_Out->AddText(Fit.Shown, Screen, Fit.Size * PixelsPerUnit, Tint, Label.Alignment);
 }
 
+// Without a turn each axis maps on its own, so two opposite corners give all four, bit for bit.
 void CanvasDrawer::Project(const FRect& Local, FCorners& Out) const {
-    const Vec2 Points[] = {Local.Min, {Local.Max.x, Local.Min.y}, Local.Max, {Local.Min.x, Local.Max.y}};
-    for (int Index = 0; Index < 4; ++Index) {
-        const Vec3 World = m_Node->TransformPoint({Points[Index], 0});
-        Out[Index] = m_Billboard
-                         ? m_Billboard->Anchor + m_Billboard->PixelsPerUnit * Vec2(m_Root->InverseTransformPoint(World))
-                         : Vec2(World);
+    const auto ToScreen = [this](Vec2 Point) {
+        const Vec3 World = m_Node->TransformPoint({Point, 0});
+        return m_Billboard
+                   ? m_Billboard->Anchor + m_Billboard->PixelsPerUnit * Vec2(m_Root->InverseTransformPoint(World))
+                   : Vec2(World);
+    };
+    if (m_Node->GetRotation() != NoRotation || (m_Billboard && m_Root->GetRotation() != NoRotation)) {
+        Out = {ToScreen(Local.Min), ToScreen({Local.Max.x, Local.Min.y}), ToScreen(Local.Max),
+               ToScreen({Local.Min.x, Local.Max.y})};
+        return;
     }
+    const Vec2 Min = ToScreen(Local.Min);
+    const Vec2 Max = ToScreen(Local.Max);
+    Out = {Min, Vec2(Max.x, Min.y), Max, Vec2(Min.x, Max.y)};
 }
 
 FRect CanvasDrawer::Bounds(const FCorners& Corners) {

@@ -10,7 +10,9 @@
 #include "tests/engine/draw/DrawFixture.h"
 #include "tests/engine/ui/UiFixture.h"
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace Engine {
@@ -68,6 +70,65 @@ TEST_F(CanvasDrawerTest, ATurnedPlateIsDrawnTurned) {
     const FRect Drawn = *BoundsOf(Red);
     EXPECT_NEAR(Drawn.GetSize().x, 100, 1e-2f);
     EXPECT_NEAR(Drawn.GetSize().y, 400, 1e-2f);
+}
+
+// The screen point of each corner of the plate's rectangle, each taken through the transforms on its own.
+std::array<Vec2, 4> CornersOneByOne(const Object& Plate, const Transform& Root,
+                                    std::optional<CanvasDrawer::FBillboard> Billboard) {
+    const FRect Local = Plate.GetComponent<RectTransform>()->GetRect();
+    const Vec2 Points[] = {Local.Min, {Local.Max.x, Local.Min.y}, Local.Max, {Local.Min.x, Local.Max.y}};
+    std::array<Vec2, 4> Corners;
+    for (int Index = 0; Index < 4; ++Index) {
+        const Vec3 World = Plate.GetTransform().TransformPoint({Points[Index], 0});
+        Corners[Index] = Billboard
+                             ? Billboard->Anchor + Billboard->PixelsPerUnit * Vec2(Root.InverseTransformPoint(World))
+                             : Vec2(World);
+    }
+    return Corners;
+}
+
+TEST_F(CanvasDrawerTest, APlateLiesOnItsCornersPlacedOneByOneTurnedOrNot) {
+    struct FCase {
+        std::string_view What;
+        Vec3 Scale;
+        float Turn;
+        std::optional<CanvasDrawer::FBillboard> Billboard;
+        float RootTurn;
+    };
+    const CanvasDrawer::FBillboard Billboard{{517.3f, 941.1f}, 3.7f};
+    const FCase Cases[] = {
+        {"moved", Vec3(1), 0, std::nullopt, 0},
+        {"scaled", {0.37f, 1.3f, 1}, 0, std::nullopt, 0},
+        {"turned", {0.37f, 1.3f, 1}, 30, std::nullopt, 0},
+        {"billboard", {0.37f, 1.3f, 1}, 0, Billboard, 0},
+        {"billboard turned", {0.37f, 1.3f, 1}, 30, Billboard, 0},
+        {"billboard on a turned root", {0.37f, 1.3f, 1}, 0, Billboard, 20},
+        {"billboard on a root whose turn the plate undoes", {0.37f, 1.3f, 1}, -180, Billboard, 180},
+    };
+    for (const FCase& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        Object& Holder = Case.Billboard ? Object::Create("Label") : AddPlate(Root, "Holder", {13.3f, -7.1f});
+        RectTransform::Of(Holder);
+        Holder.GetTransform().SetLocalScale(Case.Scale);
+        Holder.GetTransform().SetLocalEulerAngles({0, 0, Case.RootTurn});
+        Object& Plate = AddPlate(Holder, "Plate", {31.7f, 19.9f}, {123.4f, 56.7f});
+        Paint(Plate, Red);
+        Plate.GetTransform().SetLocalEulerAngles({0, 0, Case.Turn});
+        Step();
+
+        FDrawList Drawn;
+        DrawListBuilder Builder;
+        Builder.Begin(Drawn, Application::GetScreenSize(), Black);
+        CanvasDrawer().Draw(Case.Billboard ? Holder : Root, Builder, Case.Billboard);
+        Builder.End();
+        const std::array<Vec2, 4> Expected = CornersOneByOne(Plate, Holder.GetTransform(), Case.Billboard);
+        ASSERT_GE(Drawn.Vertices.size(), 4U);
+        const std::size_t First = Drawn.Vertices.size() - 4;
+        for (std::size_t Index = 0; Index < 4; ++Index) {
+            EXPECT_TRUE(IsSameBits(Drawn.Vertices[First + Index].Position, Expected[Index])) << Index;
+        }
+        Object::DestroyImmediate(&Holder);
+    }
 }
 
 TEST_F(CanvasDrawerTest, CanvasGroupsFadeWhatLiesUnderThem) {
