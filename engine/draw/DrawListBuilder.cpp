@@ -134,16 +134,20 @@ void DrawListBuilder::AddGuarded(std::span<const Vec2> Corners, const FRect& Gua
 void DrawListBuilder::AddFan(std::span<const Vec2> Corners, Color Tint) {
     FDrawBatch& Batch = GetTriangleBatch();
     std::vector<FDrawVertex>& Vertices = m_List->Vertices;
-    std::vector<int>& Indices = m_List->Indices;
     const int First = static_cast<int>(Vertices.size());
+    const int Count = static_cast<int>(Corners.size());
     for (const Vec2 Corner : Corners) {
         Vertices.push_back({Corner, Tint});
     }
-    for (int Index = 2; Index < static_cast<int>(Corners.size()); ++Index) {
-        Indices.push_back(First);
-        Indices.push_back(First + Index - 1);
-        Indices.push_back(First + Index);
+    // Made here and appended in one step, so that the list checks its room once.
+    std::array<int, 3 * (MaxCorners + 2)> Triangles;
+    for (int Index = 2; Index < Count; ++Index) {
+        Triangles[3 * Index - 6] = First;
+        Triangles[3 * Index - 5] = First + Index - 1;
+        Triangles[3 * Index - 4] = First + Index;
     }
+    std::vector<int>& Indices = m_List->Indices;
+    Indices.insert(Indices.end(), Triangles.begin(), Triangles.begin() + 3 * (Count - 2));
     Batch.Count = static_cast<int>(Indices.size()) - Batch.First;
 }
 

@@ -89,11 +89,15 @@ glm::mat4 ShapeDrawer::GetLocalToWorld(const Transform& Place) {
     glm::mat3 Axes(1);
     Vec3 Offset(0);
     for (const Transform* Each = &Place; Each; Each = Each->GetParent()) {
-        const glm::mat3 Turn = glm::mat3_cast(Each->GetLocalRotation());
-        const Vec3 Scale = Each->GetLocalScale();
-        const glm::mat3 Local(Turn[0] * Scale.x, Turn[1] * Scale.y, Turn[2] * Scale.z);
-        Axes = Local * Axes;
-        Offset = Local * Offset + Each->GetLocalPosition();
+        const Vec3& Scale = Each->GetLocalScale();
+        // A step that only moves leaves the turns and scales below it as they are.
+        if (Each->GetLocalRotation() != NoRotation || Scale != Vec3(1)) {
+            const glm::mat3 Turn = glm::mat3_cast(Each->GetLocalRotation());
+            const glm::mat3 Local(Turn[0] * Scale.x, Turn[1] * Scale.y, Turn[2] * Scale.z);
+            Axes = Local * Axes;
+            Offset = Local * Offset;
+        }
+        Offset += Each->GetLocalPosition();
     }
     glm::mat4 ToWorld(Axes);
     ToWorld[3] = Vec4(Offset, 1);

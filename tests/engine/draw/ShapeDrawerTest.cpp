@@ -11,21 +11,25 @@
 namespace Engine {
 namespace {
 
-// A chain whose parents scale evenly, where the transform's own placement of a point is the exact one.
+// A chain whose parents scale evenly, where the transform's own placement of a point is the exact one; one of them only
+// moves.
 struct ShapeDrawerTest : testing::Test, Harness {
     Transform& Root = Object::Create("Root").GetTransform();
     Transform& Middle = Object::Create("Middle").GetTransform();
+    Transform& Holder = Object::Create("Holder").GetTransform();
     Transform& Leaf = Object::Create("Leaf").GetTransform();
 
     ShapeDrawerTest() {
         Middle.SetParent(&Root, EKeep::Local);
-        Leaf.SetParent(&Middle, EKeep::Local);
+        Holder.SetParent(&Middle, EKeep::Local);
+        Leaf.SetParent(&Holder, EKeep::Local);
         Root.SetLocalPosition({3, -2, 1});
         Root.SetLocalEulerAngles({0, 0, 35});
         Root.SetLocalScale({2, 2, 2});
         Middle.SetLocalPosition({-1, 4, 0.5f});
         Middle.SetLocalEulerAngles({20, -40, 10});
         Middle.SetLocalScale(Vec3(-0.5f));
+        Holder.SetLocalPosition({1.5f, -3, 0.75f});
         Leaf.SetLocalPosition({0.25f, 0, -2});
         Leaf.SetLocalEulerAngles({-15, 5, 120});
         Leaf.SetLocalScale({0.5f, 4, 1});
@@ -49,6 +53,7 @@ TEST_F(ShapeDrawerTest, APlacementFollowsEveryTurnScaleAndMoveAboveIt) {
     ExpectPlacedAsTheTransformPlaces();
     Middle.SetLocalEulerAngles({-70, 15, 0});
     Root.SetLocalScale(Vec3(3));
+    Holder.SetLocalEulerAngles({0, 30, 0});
     Step();
     ExpectPlacedAsTheTransformPlaces();
 }
