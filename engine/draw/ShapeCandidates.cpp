@@ -62,8 +62,10 @@ void ShapeCandidates::FCandidate::Update() {
         return;
     }
     const Transform& Place = Target->GetTransform();
-    // Reading the world placement arms the transform's next notice of a move.
+    // Reading the whole world placement arms the transform's next notice of a move: after a turn alone the position
+    // is fresh, and the notice waits for the turn to be read.
     static_cast<void>(Place.GetPosition());
+    static_cast<void>(Place.GetRotation());
     ToWorld = ShapeDrawer::GetLocalToWorld(Place);
     const FShape& Shape = Target->Shape;
     m_Measured = Shape;

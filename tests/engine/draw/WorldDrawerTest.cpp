@@ -219,6 +219,19 @@ TEST_F(WorldDrawerTest, AShapeIsDrawnWhereverItsOwnOrAParentsMoveTakesIt) {
     }
 }
 
+TEST_F(WorldDrawerTest, AShapeThatTurnsAndThenMovesIsDrawnWhereItMovedTo) {
+    Transform& Box = AddBox({0, 0, 0}, Red).GetObject().GetTransform();
+    DrawFrame();
+    Box.SetLocalEulerAngles({0, 0, 45});
+    DrawFrame();
+    Box.SetPosition({4, 0, 0});
+    DrawFrame();
+    const std::optional<FRect> Drawn = ShadedBounds(Red);
+    ASSERT_TRUE(Drawn);
+    const Vec2 Top(Eye.WorldToScreenPoint({4, 0, -1}));
+    EXPECT_TRUE(Drawn->Min.x <= Top.x && Top.x <= Drawn->Max.x && Drawn->Min.y <= Top.y && Top.y <= Drawn->Max.y);
+}
+
 TEST_F(WorldDrawerTest, AShapeThatGrowsIntoViewWhereItStandsShowsWithinASecond) {
     for (int Index = 0; Index < 300; ++Index) {
         AddBox({-100, static_cast<float>(Index), 0}, White);
