@@ -24,7 +24,6 @@ namespace {
 const Vec3 ToLight = glm::normalize(Vec3(-0.45f, -0.3f, -1));
 constexpr float Ambient = 0.5f;
 constexpr float Diffuse = 0.55f;
-constexpr float Near = 0.05f;
 constexpr std::size_t ArcSegments = 8;
 constexpr float MaxTiles = 256;
 constexpr std::size_t MaxTileCorners = static_cast<std::size_t>(MaxTiles) + 1;
@@ -67,6 +66,16 @@ float TileCount(float Tiling) {
 float Scatter(int Index, float Salt) {
     const float Value = std::sin(static_cast<float>(Index) * 12.9898f + Salt) * 43758.5453f;
     return Value - std::floor(Value);
+}
+
+// The two halves of ToWorld * Vec4(X, Y, Z, 1) as glm sums them, whose sum has the bits of the full product: points
+// that share a half share its products.
+Vec3 AcrossTerm(const glm::mat4& ToWorld, float X, float Y) {
+    return Vec3(ToWorld[0]) * X + Vec3(ToWorld[1]) * Y;
+}
+
+Vec3 AlongTerm(const glm::mat4& ToWorld, float Z) {
+    return Vec3(ToWorld[2]) * Z + Vec3(ToWorld[3]);
 }
 
 int ArgMax(const Vec3& Value) {
@@ -123,15 +132,6 @@ float ShapeDrawer::GetPixelsPerUnit(float Depth) const {
     return m_Projection.ScreenSize.y / (2 * m_Projection.GetHalfExtents(Depth).y);
 }
 
-bool ShapeDrawer::Project(const Vec3& World, Vec2& Screen) const {
-    const Vec3 View = m_Projection.WorldToView(World);
-    if (View.z < Near) {
-        return false;
-    }
-    Screen = Vec2(m_Projection.ViewToScreen(View));
-    return true;
-}
-
 ShapeDrawer::FViewPoint ShapeDrawer::ToViewPoint(const Vec3& World) const {
     FViewPoint Point{.View = m_Projection.WorldToView(World), .Screen = Vec2(0)};
     if (Point.View.z >= Near) {
@@ -151,12 +151,15 @@ void ShapeDrawer::DrawTiles(const Renderer& Floor, const glm::mat4& ToWorld) {
     const int Columns = static_cast<int>(std::ceil(Counts.x));
     const int Rows = static_cast<int>(std::ceil(Counts.y));
     // Neighbouring cells share their corners, so each line of corners across the rows is placed and projected once.
+    std::array<Vec3, MaxTileCorners> Along;
+    for (int Row = 0; Row <= Rows; ++Row) {
+        Along[Row] = AlongTerm(ToWorld, Shape.Center.z + (std::min(Row / Counts.y, 1.f) - 0.5f) * Shape.Size.z);
+    }
     std::array<FViewPoint, MaxTileCorners> Lines[2];
     const auto PlaceLine = [&](float U, std::array<FViewPoint, MaxTileCorners>& Line) {
+        const Vec3 Across = AcrossTerm(ToWorld, Shape.Center.x + (U - 0.5f) * Shape.Size.x, Shape.Center.y + 0);
         for (int Row = 0; Row <= Rows; ++Row) {
-            const float V = std::min(Row / Counts.y, 1.f);
-            const Vec3 Local = Shape.Center + Vec3((U - 0.5f) * Shape.Size.x, 0, (V - 0.5f) * Shape.Size.z);
-            Line[Row] = ToViewPoint(Vec3(ToWorld * Vec4(Local, 1)));
+            Line[Row] = ToViewPoint(Across + Along[Row]);
         }
     };
     PlaceLine(0, Lines[0]);
@@ -194,19 +197,17 @@ void ShapeDrawer::DrawViewQuad(const FViewPoint (&Corners)[4], Color Tint) {
 }
 
 void ShapeDrawer::DrawBox(const FShape& Shape, const glm::mat4& ToWorld, Color Tint) {
-    // The matrix's terms of each side, summed per corner in the order of the full product, so that each corner keeps
-    // the bits of its own product while only six terms are multiplied out.
-    Vec3 Terms[3][2];
-    for (int Side = 0; Side < 2; ++Side) {
-        const Vec3 Local = Shape.Center + (Side ? 0.5f : -0.5f) * Shape.Size;
-        Terms[0][Side] = Vec3(ToWorld[0]) * Local.x;
-        Terms[1][Side] = Vec3(ToWorld[1]) * Local.y;
-        Terms[2][Side] = Vec3(ToWorld[2]) * Local.z + Vec3(ToWorld[3]);
+    // The lower and the upper side along each axis; corners that share a half of the matrix product share its products.
+    const Vec3 Sides[2] = {Shape.Center + -0.5f * Shape.Size, Shape.Center + 0.5f * Shape.Size};
+    Vec3 Across[4];
+    for (int Index = 0; Index < 4; ++Index) {
+        Across[Index] = AcrossTerm(ToWorld, Sides[Index & 1].x, Sides[Index >> 1].y);
     }
+    const Vec3 Along[2] = {AlongTerm(ToWorld, Sides[0].z), AlongTerm(ToWorld, Sides[1].z)};
     Vec3 Corners[8];
     Vec2 Screen[8];
     for (int Index = 0; Index < 8; ++Index) {
-        Corners[Index] = (Terms[0][Index & 1] + Terms[1][(Index >> 1) & 1]) + Terms[2][(Index >> 2) & 1];
+        Corners[Index] = Across[Index & 3] + Along[Index >> 2];
         if (!Project(Corners[Index], Screen[Index])) {
             return;
         }

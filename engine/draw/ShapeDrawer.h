@@ -17,6 +17,8 @@ class ShapeDrawer {
 public:
     // The world's up, where the camera looks from: shapes stand on the x/y plane and rise towards negative z.
     static constexpr Vec3 Up{0, 0, -1};
+    // The depth in front of the eye where drawing starts.
+    static constexpr float Near = 0.05f;
 
     void Begin(const FCameraProjection& Projection, DrawListBuilder& Out);
 
@@ -28,7 +30,7 @@ public:
 
     // Pixels per world unit at a depth.
     float GetPixelsPerUnit(float Depth) const;
-    // False when the point lies behind the near plane.
+    // False when the point lies behind the near plane. Inline, as every corner of a frame's shapes goes through it.
     bool Project(const Vec3& World, Vec2& Screen) const;
 
 private:
@@ -54,5 +56,14 @@ private:
     Vec3 m_Forward{0, 0, 1};
     DrawListBuilder* m_Out = nullptr;
 };
+
+inline bool ShapeDrawer::Project(const Vec3& World, Vec2& Screen) const {
+    const Vec3 View = m_Projection.WorldToView(World);
+    if (View.z < Near) {
+        return false;
+    }
+    Screen = Vec2(m_Projection.ViewToScreen(View));
+    return true;
+}
 
 }  // namespace Engine
