@@ -124,7 +124,7 @@ void WorldDrawer::Collect() {
 
 void WorldDrawer::ListShown() {
     m_Shown.clear();
-    m_Slack = 1e-4f + 4 * std::abs(1 - glm::dot(m_Projection.ToView, m_Projection.ToView));
+    m_Slack = FindSlack();
     for (const ShapeCandidates::FCell& Cell : m_Candidates.GetCells()) {
         if (!Cell.Members.empty() && MayBeInView(Cell.Reach.Center, Cell.Reach.Radius)) {
             ListInView(Cell.Members);
@@ -191,18 +191,26 @@ bool WorldDrawer::IsInView(const Vec3& World, float Radius, float& Depth) const 
 // IsInView only where this one passes with its depth pushed back by its radius: so does the view's extent grow with
 // the depth. The slack covers the rounding of either test, and a turn by a quaternion not quite of unit length.
 bool WorldDrawer::MayBeInView(const Vec3& World, float Radius) const {
-    const bool bWidens = m_Projection.bOrthographic || (m_Projection.TanHalfFieldOfView >= 0 &&
-                                                        m_Projection.ScreenSize.x / m_Projection.ScreenSize.y >= 0);
-    if (!bWidens) {
+    if (!m_Slack.bCulls) {
         return true;
     }
     const Vec3 View = m_Projection.WorldToView(World);
     const Vec2 Reach = m_Projection.GetHalfExtents(std::max(View.z + Radius, Radius)) + Radius;
-    const Vec2 Widening = glm::abs(m_Projection.GetHalfExtents(1));
-    const float Size = glm::length(World) + glm::length(m_Projection.Eye) + Radius;
-    const float Slack = m_Slack * (Size * (1 + Widening.x + Widening.y) + std::abs(Reach.x) + std::abs(Reach.y));
+    const float Slack = m_Slack.PerSize * (glm::length(World) + Radius) + m_Slack.AtEye +
+                        m_Slack.PerReach * (std::abs(Reach.x) + std::abs(Reach.y));
     // Written so that a value that is not a number keeps the cell.
     return !(View.z + Radius + Slack <= 0 || std::abs(View.x) > Reach.x + Slack || std::abs(View.y) > Reach.y + Slack);
+}
+
+WorldDrawer::FSlack WorldDrawer::FindSlack() const {
+    const float PerLength = 1e-4f + 4 * std::abs(1 - glm::dot(m_Projection.ToView, m_Projection.ToView));
+    const Vec2 Widening = glm::abs(m_Projection.GetHalfExtents(1));
+    const float PerSize = PerLength * (1 + Widening.x + Widening.y);
+    return {.PerReach = PerLength,
+            .PerSize = PerSize,
+            .AtEye = PerSize * glm::length(m_Projection.Eye),
+            .bCulls = m_Projection.bOrthographic || (m_Projection.TanHalfFieldOfView >= 0 &&
+                                                     m_Projection.ScreenSize.x / m_Projection.ScreenSize.y >= 0)};
 }
 
 // The root of a tree of interface rectangles that no canvas holds.

@@ -64,8 +64,17 @@ private:
     // The world's last object when the lists were last brought up to date: those after it came since.
     Ref<Object> m_SeenLast;
     int m_FramesSinceScan = 0;
-    // Of MayBeInView: how much of a length its rounding, and that of a view that does not keep lengths, may take.
-    float m_Slack = 0;
+    // The room MayBeInView leaves for rounding and for a view that does not keep lengths, by the lengths it takes
+    // from: the view's extents, the sizes of the point, its radius and the eye, and the eye's share. None where the
+    // view's extents do not grow with the depth.
+    struct FSlack {
+        float PerReach = 0;
+        float PerSize = 0;
+        float AtEye = 0;
+        bool bCulls = false;
+    };
+    FSlack FindSlack() const;
+    FSlack m_Slack;
     std::vector<std::size_t> m_Shown;
     std::vector<FItem> m_Items;
     std::vector<FLabel> m_FloatingLabels;
