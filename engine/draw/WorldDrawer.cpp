@@ -36,7 +36,7 @@ void WorldDrawer::Draw(const Camera& Eye, DrawListBuilder& Out) {
     });
     for (const FItem& Item : m_Items) {
         if (Item.Shape) {
-            m_Shapes.DrawShape(*Item.Shape, Item.ToWorld);
+            m_Shapes.DrawShape(*Item.Shape, *Item.ToWorld);
         } else {
             m_Shapes.DrawParticles(*Item.Effect);
         }
@@ -151,7 +151,7 @@ void WorldDrawer::CollectShape(const ShapeCandidates::FCandidate& Candidate) {
         return;
     }
     if (Shown->Shape.Kind == EShapeKind::Tiles) {
-        m_Items.push_back({.Depth = FloorDepth, .Shape = Shown, .ToWorld = Candidate.ToWorld});
+        m_Items.push_back({.Depth = FloorDepth, .Shape = Shown, .ToWorld = &Candidate.ToWorld});
         return;
     }
     const Vec3 Footing = Candidate.Bounds.Center - ShapeDrawer::Up * Candidate.Below;
@@ -159,7 +159,7 @@ void WorldDrawer::CollectShape(const ShapeCandidates::FCandidate& Candidate) {
     m_Items.push_back({.Depth = GetGroundDepth(Anchor ? Anchor->GetPosition() : Candidate.Bounds.Center),
                        .Height = glm::dot(Footing, ShapeDrawer::Up),
                        .Shape = Shown,
-                       .ToWorld = Candidate.ToWorld});
+                       .ToWorld = &Candidate.ToWorld});
 }
 
 void WorldDrawer::CollectEffect(const ParticleSystem& Effect) {

@@ -22,13 +22,14 @@ public:
     void Draw(const Camera& Eye, DrawListBuilder& Out);
 
 private:
-    // Drawn from the farthest to the nearest, and among equals from the bottom up.
+    // Drawn from the farthest to the nearest, and among equals from the bottom up. Small, as the sort moves them.
     struct FItem {
         float Depth = 0;
         float Height = 0;
         const Renderer* Shape = nullptr;
         const ParticleSystem* Effect = nullptr;
-        glm::mat4 ToWorld{1};
+        // The shape's candidate's, which stays as it is through the frame's drawing.
+        const glm::mat4* ToWorld = nullptr;
     };
     struct FLabel {
         float Depth = 0;
