@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
 #include <algorithm>
@@ -125,6 +126,7 @@ void WorldDrawer::Collect() {
 void WorldDrawer::ListShown() {
     m_Shown.clear();
     m_Slack = FindSlack();
+    m_ViewTurn = glm::mat3_cast(m_Projection.ToView);
     for (const ShapeCandidates::FCell& Cell : m_Candidates.GetCells()) {
         if (!Cell.Members.empty() && MayBeInView(Cell.Reach.Center, Cell.Reach.Radius)) {
             ListInView(Cell.Members);
@@ -194,7 +196,7 @@ bool WorldDrawer::MayBeInView(const Vec3& World, float Radius) const {
     if (!m_Slack.bCulls) {
         return true;
     }
-    const Vec3 View = m_Projection.WorldToView(World);
+    const Vec3 View = TurnToView(World);
     const Vec2 Reach = m_Projection.GetHalfExtents(std::max(View.z + Radius, Radius)) + Radius;
     const float Slack = m_Slack.PerSize * (glm::length(World) + Radius) + m_Slack.AtEye +
                         m_Slack.PerReach * (std::abs(Reach.x) + std::abs(Reach.y));

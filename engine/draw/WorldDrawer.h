@@ -51,6 +51,8 @@ private:
     bool IsInView(const Vec3& World, float Radius, float& Depth) const;
     // False only where nothing within Radius of World can be in view, rounding included.
     bool MayBeInView(const Vec3& World, float Radius) const;
+    // Turned into the view by its matrix, in fewer steps than by its quaternion, and rounded apart from it.
+    Vec3 TurnToView(const Vec3& World) const { return m_ViewTurn * (World - m_Projection.Eye); }
     // The eye's distance to the ground under a point.
     float GetGroundDepth(const Vec3& World) const;
     static bool IsFloatingLabel(const Object& Each);
@@ -76,6 +78,7 @@ private:
     };
     FSlack FindSlack() const;
     FSlack m_Slack;
+    glm::mat3 m_ViewTurn{1};
     std::vector<std::size_t> m_Shown;
     std::vector<FItem> m_Items;
     std::vector<FLabel> m_FloatingLabels;
