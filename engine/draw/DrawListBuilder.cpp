@@ -23,7 +23,10 @@ constexpr std::size_t ReservedTexts = 1 << 8;
 constexpr float GuardScreens = 1;
 constexpr std::size_t MaxCorners = 32;
 
-using FCornerBuffer = std::array<Vec2, MaxCorners + 4>;
+// A polygon cut to the guard gains at most one corner at each of its four sides.
+constexpr std::size_t MaxFanCorners = MaxCorners + 4;
+
+using FCornerBuffer = std::array<Vec2, MaxFanCorners>;
 
 bool SameRect(const FRect& Left, const FRect& Right) {
     return Left.Min == Right.Min && Left.Max == Right.Max;
@@ -132,6 +135,7 @@ void DrawListBuilder::AddGuarded(std::span<const Vec2> Corners, const FRect& Gua
 }
 
 void DrawListBuilder::AddFan(std::span<const Vec2> Corners, Color Tint) {
+    assert(Corners.size() >= 3 && Corners.size() <= MaxFanCorners);
     FDrawBatch& Batch = GetTriangleBatch();
     std::vector<FDrawVertex>& Vertices = m_List->Vertices;
     const int First = static_cast<int>(Vertices.size());
@@ -140,7 +144,7 @@ void DrawListBuilder::AddFan(std::span<const Vec2> Corners, Color Tint) {
         Vertices.push_back({Corner, Tint});
     }
     // Made here and appended in one step, so that the list checks its room once.
-    std::array<int, 3 * (MaxCorners + 2)> Triangles;
+    std::array<int, 3 * (MaxFanCorners - 2)> Triangles;
     for (int Index = 2; Index < Count; ++Index) {
         Triangles[3 * Index - 6] = First;
         Triangles[3 * Index - 5] = First + Index - 1;
