@@ -30,6 +30,17 @@ struct CanvasDrawerTest : UiFixture, DrawReader {
         return Shown;
     }
     static FRect ScreenRectOf(const Object& Each) { return Each.GetComponent<RectTransform>()->GetScreenRect(); }
+
+    // A window that clips what lies under it: a scroll view, or else a mask.
+    Object& AddWindow(bool bScroll) {
+        Object& Window = AddPlate(Root, "Window", Vec2(0), {400, 200});
+        if (bScroll) {
+            Window.AddComponent<ScrollRect>();
+        } else {
+            Window.AddComponent<RectMask>();
+        }
+        return Window;
+    }
 };
 
 void ExpectNear(const FRect& Actual, const FRect& Expected) {
@@ -166,12 +177,10 @@ TEST_F(CanvasDrawerTest, HiddenGraphicsAndObjectsDrawNothing) {
 TEST_F(CanvasDrawerTest, AScrollViewOrAMaskClipsItsContentToItsWindow) {
     for (const bool bScroll : {true, false}) {
         SCOPED_TRACE(bScroll ? "scroll view" : "mask");
-        Object& Window = AddPlate(Root, "Window", Vec2(0), {400, 200});
+        Object& Window = AddWindow(bScroll);
         Object& Content = AddPlate(Window, "Content", Vec2(0), {1200, 200});
         if (bScroll) {
-            Window.AddComponent<ScrollRect>().Content = Content.GetComponent<RectTransform>();
-        } else {
-            Window.AddComponent<RectMask>();
+            Window.GetComponent<ScrollRect>()->Content = Content.GetComponent<RectTransform>();
         }
         Paint(Content, Red);
         Object& Outside = AddPlate(Root, "Outside", {0, 500});
@@ -191,12 +200,7 @@ TEST_F(CanvasDrawerTest, AnEmptyWindowClipsNothingAndClipsContentOnceItHasSome) 
     const FRect Screen{.Max = Application::GetScreenSize()};
     for (const bool bScroll : {true, false}) {
         SCOPED_TRACE(bScroll ? "scroll view" : "mask");
-        Object& Window = AddPlate(Root, "Window", Vec2(0), {400, 200});
-        if (bScroll) {
-            Window.AddComponent<ScrollRect>();
-        } else {
-            Window.AddComponent<RectMask>();
-        }
+        Object& Window = AddWindow(bScroll);
         Paint(Window, Blue);
         Object& After = AddPlate(Root, "After", {0, 500});
         Paint(After, White);
